@@ -1,0 +1,12 @@
+// Placeholder: filled in by the work that builds this part of the platform.
+#pragma once
+
+class DRUX_Impl;
+
+class AudioSystem {
+public:
+    explicit AudioSystem(DRUX_Impl& owner) : owner_(owner) {}
+
+private:
+    DRUX_Impl& owner_;
+};

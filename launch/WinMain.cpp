@@ -1,0 +1,3 @@
+#include "engine/platform/c_DRUX.h"
+
+int WinMain() { return 0; }

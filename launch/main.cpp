@@ -1,0 +1,4 @@
+// Process entry: the game runs from WinMain.
+int WinMain();
+
+int main() { return WinMain(); }

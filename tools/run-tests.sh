@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs them; then builds the fuzz targets with clang and runs each briefly.
+# Fails on any failing test or sanitizer report.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/tools/install-deps.sh"
+jobs=$(nproc)
+
+build="$root/build/test"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIL_SANITIZE=ON >/dev/null
+cmake --build "$build" -j"$jobs"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 600
+
+if [ -d "$root/tests/fuzz" ]; then
+  fuzz="$root/build/fuzz"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTAVRIL_FUZZ=ON -DTAVRIL_BENCHMARKS=OFF >/dev/null
+  cmake --build "$fuzz" -j"$jobs" --target tavril_fuzzers
+  bash "$root/tests/fuzz/run-fuzzers.sh" "$fuzz"
+fi
