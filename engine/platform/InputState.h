@@ -8,5 +8,5 @@ public:
     explicit InputState(DRUX_Impl& owner) : owner_(owner) {}
 
 private:
-    DRUX_Impl& owner_;
+    [[maybe_unused]] DRUX_Impl& owner_;
 };
