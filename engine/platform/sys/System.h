@@ -10,7 +10,12 @@
 #include <cstdint>
 #include <memory>
 
-class GpuDevice;
+// Placeholder: the drawing device the renderer stands on (OpenGL on the SDL
+// backend, a recorder on the headless one). Filled in with the renderer.
+class GpuDevice {
+public:
+    virtual ~GpuDevice() = default;
+};
 
 namespace sys {
 
