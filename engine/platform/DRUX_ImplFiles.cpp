@@ -1,8 +1,13 @@
-// Placeholder bodies: every operation answers "nothing there".
+// Whole-file reads and search sources: the engine interface's side of the
+// mount list kept in SearchPath.
 #include "engine/platform/DRUX_Impl.h"
 
-unsigned char* DRUX_Impl::ReadWholeFile([[maybe_unused]] const char* name, [[maybe_unused]] int* size) { return nullptr; }
-void DRUX_Impl::FreeFileData([[maybe_unused]] unsigned char* data) { }
-bool DRUX_Impl::MountSource([[maybe_unused]] const char* path, [[maybe_unused]] bool listOnly) { return false; }
-void DRUX_Impl::UnmountSource([[maybe_unused]] const char* path) { }
-void DRUX_Impl::UnmountAllSources() { }
+unsigned char* DRUX_Impl::ReadWholeFile(const char* name, int* size) { return files_.Read(name, size); }
+
+void DRUX_Impl::FreeFileData(unsigned char* data) { SearchPath::Free(data); }
+
+bool DRUX_Impl::MountSource(const char* path, bool listOnly) { return files_.Mount(path, listOnly); }
+
+void DRUX_Impl::UnmountSource(const char* path) { files_.Unmount(path); }
+
+void DRUX_Impl::UnmountAllSources() { files_.UnmountAll(); }
