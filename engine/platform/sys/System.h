@@ -53,6 +53,13 @@ struct Event {
     int lockMods = 0;    // DRUX_MOD_CAPSON | SCROLLON | NUMON toggled at the moment
 };
 
+// Where the audio system sends its mix.
+enum class AudioOutput : uint8_t {
+    None,      // no device: every audio call is harmless and silent
+    Default,   // the system's default output device
+    Loopback,  // a device that mixes only when asked to render (tests)
+};
+
 struct WindowConfig {
     const char* title = "";  // code page 1251
     bool fullscreen = true;
@@ -102,6 +109,10 @@ public:
 
     // Audio: whether the audio system should open a real output device.
     virtual bool AudioOutputWanted() const = 0;
+    // Which device the audio system opens.
+    virtual AudioOutput AudioOutputKind() const {
+        return AudioOutputWanted() ? AudioOutput::Default : AudioOutput::None;
+    }
 };
 
 std::unique_ptr<Backend> CreateSdlBackend();

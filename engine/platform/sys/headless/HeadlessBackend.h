@@ -44,7 +44,11 @@ public:
     void Present() override {}
     bool SetSwapInterval(int) override { return false; }
 
-    bool AudioOutputWanted() const override { return false; }
+    // Silent unless a test asks for a device (a loopback one to hear what
+    // was mixed, deterministically).
+    bool AudioOutputWanted() const override { return audioOutput_ != AudioOutput::None; }
+    AudioOutput AudioOutputKind() const override { return audioOutput_; }
+    void SetAudioOutput(AudioOutput output) { audioOutput_ = output; }
 
 private:
     struct Scripted {
@@ -60,6 +64,7 @@ private:
     int width_ = 1024, height_ = 768;
     int windowedW_ = 1024, windowedH_ = 768;
     int desktopW_ = 1024, desktopH_ = 768;
+    AudioOutput audioOutput_ = AudioOutput::None;
 };
 
 }  // namespace sys
