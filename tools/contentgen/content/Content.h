@@ -1,0 +1,18 @@
+// The sample game's content, one function per area of the game. Each area
+// declares the names its code looks up and generates the files they name;
+// a new area adds its function here and to BuildGameContent.
+#pragma once
+
+#include <string>
+
+#include "tools/contentgen/GameFolder.h"
+
+namespace contentgen {
+
+// False (with a message) when something could not be made, e.g. a font.
+bool AddStartupContent(GameFolder& game, std::string* error);
+
+// Everything, in the order the areas were built.
+bool BuildGameContent(GameFolder& game, std::string* error);
+
+}  // namespace contentgen
