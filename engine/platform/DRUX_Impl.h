@@ -9,7 +9,9 @@
 //   DRUX_ImplAudio.cpp     sounds, music, streams   (AudioSystem)
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/platform/AudioSystem.h"
 #include "engine/platform/InputState.h"
@@ -158,21 +160,55 @@ public:
         bool windowed = false, depthBuffer = false, smoothFilter = true, audio = true;
         int frameRate = 0;
         bool hideCursor = true, runInBackground = false;
-        DruxStateValue parentWindow = 0;
+        DruxStateValue parentWindow = 0;  // stored only; the system never runs as a child window
         int battery = -2;
     };
     States& State() { return states_; }
     bool Active() const { return active_; }
+    bool HasWindow() const { return backend_ && backend_->HasWindow(); }
+    int FrameDelayMs() const { return frameDelayMs_; }
+    // The folder of the program file, with a trailing '/'.
+    const std::string& ProgramFolder() const { return programFolder_; }
+
+    // The millisecond clock of the frame loop and of every game timer.
+    uint32_t Ticks() { return Backend().Ticks(); }
 
 private:
+    // Window events: what the window procedure receives.
+    void HandleEvent(const sys::Event& e);
+    void HandleKeyDown(const sys::Event& e);
+    void HandleCloseRequest();
+    void SetFocusState(bool focused, bool minimized);
+    void RefreshCursor();
+    void SwitchFullscreen(bool on);
+    void SetFrameRate(int rate);
+    void RunOneFrame(uint32_t d);
+
     std::unique_ptr<sys::Backend> backend_;
     bool active_ = false;
     States states_;
+    std::string programFolder_;
     Renderer render_;
     InputState input_;
     SearchPath files_;
     AudioSystem audio_;
+
+    // Window state as the events tell it.
+    bool focused_ = true, minimized_ = false, mouseInside_ = true;
+    bool quit_ = false;    // ends the running frame loop
+    bool closed_ = false;  // a close was granted: no further frame loop
+    int cursorShown_ = -1;    // what the backend was last told: -1 nothing yet
+
+    // Clocks (milliseconds of the one tick source) and frame statistics.
+    float elapsedSeconds_ = 0.0f, frameSeconds_ = 0.0f;
+    int frameDelayMs_ = 0;
+    int framesPerSecond_ = 0;
+    uint32_t lastFrame_ = 0, secondStart_ = 0, sinceLastFrame_ = 0;
+    int framesThisSecond_ = 0;
 };
+
+// The state of the platform's random generator.
+extern uint32_t gRandomSeed;
 
 extern DRUX_Impl* gDruxInstance;
 extern int gDruxRefCount;

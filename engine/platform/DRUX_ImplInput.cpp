@@ -1,14 +1,19 @@
-// Placeholder bodies: every operation answers "nothing there".
+// Input queries of the engine interface, answered from InputState.
 #include "engine/platform/DRUX_Impl.h"
+#include "engine/platform/KeyNames.h"
 
-void DRUX_Impl::MousePosition([[maybe_unused]] float* x, [[maybe_unused]] float* y) { }
-void DRUX_Impl::MoveCursorTo([[maybe_unused]] float x, [[maybe_unused]] float y) { }
-int DRUX_Impl::WheelNotches() { return 0; }
-bool DRUX_Impl::MouseInWindow() { return false; }
-bool DRUX_Impl::KeyWentDown([[maybe_unused]] int key) { return false; }
-bool DRUX_Impl::KeyWentUp([[maybe_unused]] int key) { return false; }
-bool DRUX_Impl::KeyIsDown([[maybe_unused]] int key) { return false; }
-const char* DRUX_Impl::KeyLabel([[maybe_unused]] int key) { return "?"; }
-int DRUX_Impl::LastKey() { return 0; }
-int DRUX_Impl::LastChar() { return 0; }
-bool DRUX_Impl::NextInputEvent([[maybe_unused]] InputEventRecord* out) { return false; }
+void DRUX_Impl::MousePosition(float* x, float* y) { input_.MousePosition(x, y); }
+
+void DRUX_Impl::MoveCursorTo(float x, float y) {
+    if (backend_ && backend_->HasWindow()) backend_->WarpMouse(static_cast<int>(x), static_cast<int>(y));
+}
+
+int DRUX_Impl::WheelNotches() { return input_.WheelTotal(); }
+bool DRUX_Impl::MouseInWindow() { return input_.InWindow(); }
+bool DRUX_Impl::KeyWentDown(int key) { return input_.WentDown(key); }
+bool DRUX_Impl::KeyWentUp(int key) { return input_.WentUp(key); }
+bool DRUX_Impl::KeyIsDown(int key) { return input_.IsHeld(key); }
+const char* DRUX_Impl::KeyLabel(int key) { return KeyName(key); }
+int DRUX_Impl::LastKey() { return input_.LastKey(); }
+int DRUX_Impl::LastChar() { return input_.LastChar(); }
+bool DRUX_Impl::NextInputEvent(InputEventRecord* out) { return input_.Pop(out); }

@@ -41,6 +41,34 @@ enum : int {
     DRUX_STATE_CAPTION = 21,
 };
 
+// Input event kinds (InputEventRecord::type).
+enum : int {
+    DRUX_EVENT_KEYPRESS = 1,
+    DRUX_EVENT_KEYRELEASE = 2,
+    DRUX_EVENT_BUTTONPRESS = 3,
+    DRUX_EVENT_BUTTONRELEASE = 4,
+    DRUX_EVENT_POINTERMOVE = 5,
+    DRUX_EVENT_WHEELTURN = 6,
+};
+
+// Modifier bits of an input event (InputEventRecord::flags).
+enum : int {
+    DRUX_MOD_SHIFT = 0x01,
+    DRUX_MOD_CTRL = 0x02,
+    DRUX_MOD_ALT = 0x04,
+    DRUX_MOD_CAPSON = 0x08,
+    DRUX_MOD_SCROLLON = 0x10,
+    DRUX_MOD_NUMON = 0x20,
+    DRUX_MOD_AUTOREPEAT = 0x40,  // a held key's repeat, or the second press of a double click
+};
+
+// Mouse buttons, which are also their key codes.
+enum : int {
+    DRUX_BUTTON_LEFT = 1,
+    DRUX_BUTTON_RIGHT = 2,
+    DRUX_BUTTON_MIDDLE = 4,
+};
+
 // A state value is pointer-sized: callbacks, window handles and the caption
 // pointer travel through it as well as bools and ints.
 using DruxStateValue = intptr_t;

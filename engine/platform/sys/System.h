@@ -25,7 +25,7 @@ struct Event {
     enum class Kind : uint8_t {
         None,
         KeyDown,       // vk, scancode, repeat, character
-        KeyUp,         // vk, scancode
+        KeyUp,         // vk, scancode, character
         MouseMove,     // x, y
         ButtonDown,    // button, x, y, doubleClick
         ButtonUp,      // button, x, y
@@ -82,6 +82,9 @@ public:
     // Window
     virtual bool OpenWindow(const WindowConfig& config) = 0;
     virtual void CloseWindow() = 0;
+    // Takes the window off the screen at once after a granted close; the
+    // window itself goes with CloseWindow, after the drawing device.
+    virtual void HideWindow() = 0;
     virtual bool HasWindow() const = 0;
     virtual void* NativeWindow() const = 0;
     virtual void SetTitle(const char* cp1251Title) = 0;
@@ -101,6 +104,9 @@ public:
     // Power: battery percent, -1 on mains, -2 unknown.
     virtual int PowerStatus() = 0;
     virtual void ShowMessageBox(const char* caption, const char* text) = 0;
+    // Opens target with the desktop's default application; true when that
+    // was started. Never goes through a shell command line.
+    virtual bool OpenWithShell(const char* target) = 0;
 
     // Drawing device; null until the window exists.
     virtual GpuDevice* Gpu() = 0;

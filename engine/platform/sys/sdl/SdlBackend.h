@@ -15,6 +15,7 @@ public:
     void SpinWait() override {}
     bool OpenWindow(const WindowConfig&) override { return false; }
     void CloseWindow() override {}
+    void HideWindow() override {}
     bool HasWindow() const override { return false; }
     void* NativeWindow() const override { return nullptr; }
     void SetTitle(const char*) override {}
@@ -30,6 +31,7 @@ public:
     bool MouseHasFocus() const override { return false; }
     int PowerStatus() override { return -2; }
     void ShowMessageBox(const char*, const char*) override {}
+    bool OpenWithShell(const char*) override { return false; }
     GpuDevice* Gpu() override { return nullptr; }
     void Present() override {}
     bool SetSwapInterval(int) override { return false; }
