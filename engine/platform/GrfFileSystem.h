@@ -30,10 +30,10 @@ public:
 
     int Method() const { return method_; }
     const std::vector<GrfEntry>& Entries() const { return entries_; }
-
-private:
+    // One directory entry's data, checked and unpacked; null when damaged.
     unsigned char* ReadEntry(const GrfEntry& entry, int* size) const;
 
+private:
     std::string path_;
     bool notOpen_ = true;
     int method_ = 0;
