@@ -1,0 +1,134 @@
+// Lookups load lazily; failed loads are retried by lookups but not by the
+// loading screen's preload; groups are preloaded and released.
+#include "ResourceFixture.h"
+#include "engine/draw/druxAnimZOT.h"
+#include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxBitmapFont.h"
+#include "engine/draw/druxSprite.h"
+#include "engine/resources/druxResMgr.h"
+#include "tools/contentgen/Audio.h"
+
+namespace {
+
+class ResourceLoading : public ResourceTest {
+protected:
+    void SetUp() override {
+        contentgen::Pcm pcm = contentgen::Sweep(400, 800, 0.05f, contentgen::Wave::Sine, 0.5f, 22050);
+        wav_ = contentgen::EncodeWav16(pcm);
+        std::string error;
+        ASSERT_TRUE(contentgen::EncodeVorbis(pcm, 0.1f, &ogg_, &error)) << error;
+    }
+    std::vector<uint8_t> wav_, ogg_;
+};
+
+TEST_F(ResourceLoading, UndeclaredNamesGiveNothing) {
+    druxResMgr mgr;
+    EXPECT_EQ(mgr.TextureByName("x"), nullptr);
+    EXPECT_EQ(mgr.SpriteByName("x"), nullptr);
+    EXPECT_EQ(mgr.AnimationByName("x"), nullptr);
+    EXPECT_EQ(mgr.ZOTByName("x"), nullptr);
+    EXPECT_EQ(mgr.FontByName("x"), nullptr);
+    EXPECT_EQ(mgr.SoundByName("x"), 0);
+    EXPECT_EQ(mgr.MusicByName("x"), 0);
+    EXPECT_STREQ(mgr.TextByName("x"), "");
+    EXPECT_EQ(mgr.SpriteByName(nullptr), nullptr);
+}
+
+TEST_F(ResourceLoading, LookupsLoadOnFirstUse) {
+    Write("pop.wav", wav_);
+    Write("tune.ogg", ogg_);
+    Write("s.zev", "SOUND pop { FILENAME = \"pop.wav\" }\nMUSIC tune { FILENAME = \"tune.ogg\" }\n"
+                   "SPRITE lone { TEXTURE = \"undeclared\" RECT = 0, 0, 8, 8 }\nZOT z { FILENAME = \"none.zot\" }\n"
+                   "FONT f { FILENAME = \"none.fnt\" SCALE = 2 }\n");
+    druxResMgr mgr("s.zev");
+    for (int i = 0; i < mgr.Count(); ++i) EXPECT_FALSE(mgr.Entry(i)->Loaded()) << "entry " << i;
+
+    const int sound = mgr.SoundByName("pop");
+    EXPECT_NE(sound, 0);
+    EXPECT_EQ(mgr.SoundByName("pop"), sound) << "loaded once";
+    EXPECT_NE(mgr.MusicByName("tune"), 0);
+
+    // Objects are made even when their files are missing.
+    druxSprite* lone = mgr.SpriteByName("lone");
+    ASSERT_NE(lone, nullptr);
+    EXPECT_TRUE(IsNoTexture(lone->Texture()));
+    ASSERT_NE(mgr.ZOTByName("z"), nullptr);
+    EXPECT_EQ(mgr.ZOTByName("z")->play.frameCount, 0);
+    druxBitmapFont* font = mgr.FontByName("f");
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->scale, 2.0f);
+    EXPECT_EQ(font->TextWidth("abc", true), 0.0f);
+}
+
+TEST_F(ResourceLoading, FailedLoadsRetryOnLookupNotOnPreload) {
+    Write("s.zev", "MUSIC late { FILENAME = \"late.ogg\" }\nTEXT t x\n");
+    druxResMgr mgr("s.zev");
+    EXPECT_TRUE(mgr.PreloadNext(-1)) << "the music entry is tried";
+    EXPECT_FALSE(mgr.Entry(0)->Loaded());
+    EXPECT_FALSE(mgr.PreloadNext(-1)) << "a failed entry is not tried again; texts are loaded already";
+    EXPECT_EQ(mgr.MusicByName("late"), 0);
+    Write("late.ogg", ogg_);
+    EXPECT_NE(mgr.MusicByName("late"), 0) << "a lookup tries again";
+}
+
+TEST_F(ResourceLoading, PreloadAndReleaseByGroup) {
+    Write("pop.wav", wav_);
+    Write("s.zev",
+          "SOUND a, 1 { FILENAME = \"pop.wav\" }\nSOUND b, 3 { FILENAME = \"pop.wav\" }\n"
+          "SOUND c, 1 { FILENAME = \"pop.wav\" }\nSOUND d, 3 { FILENAME = \"pop.wav\" }\nSOUND e { FILENAME = \"pop.wav\" }\n");
+    druxResMgr mgr("s.zev");
+    auto loaded = [&] {
+        std::string s;
+        for (int i = 0; i < mgr.Count(); ++i) s += mgr.Entry(i)->Loaded() ? mgr.Entry(i)->name : "-";
+        return s;
+    };
+    EXPECT_TRUE(mgr.PreloadNext(3));
+    EXPECT_EQ(loaded(), "-b---");
+    EXPECT_TRUE(mgr.PreloadNext(3));
+    EXPECT_FALSE(mgr.PreloadNext(3));
+    EXPECT_EQ(loaded(), "-b-d-");
+    while (mgr.PreloadNext(-1)) {
+    }
+    EXPECT_EQ(loaded(), "abcde");
+
+    mgr.ReleaseGroup(3, true);
+    EXPECT_EQ(loaded(), "a-c-e");
+    EXPECT_EQ(mgr.Count(), 5);
+    EXPECT_TRUE(mgr.PreloadNext(-1)) << "released entries can be preloaded again";
+    EXPECT_EQ(loaded(), "abc-e");
+
+    mgr.ReleaseGroup(1, false);
+    ASSERT_EQ(mgr.Count(), 3);
+    EXPECT_EQ(mgr.SoundByName("a"), 0) << "deleted entries are gone";
+    EXPECT_NE(mgr.SoundByName("d"), 0) << "the others are still found after the removal";
+    EXPECT_NE(mgr.SoundByName("e"), 0);
+    mgr.ReleaseGroup(-1, false);
+    EXPECT_EQ(mgr.Count(), 0);
+    EXPECT_EQ(mgr.SoundByName("e"), 0);
+}
+
+TEST_F(ResourceLoading, ReleasedTextsReadEmpty) {
+    Write("s.zev", "TEXT hello \"Hello\"\n");
+    druxResMgr mgr("s.zev");
+    EXPECT_STREQ(mgr.TextByName("hello"), "Hello");
+    mgr.ReleaseGroup(-1, true);
+    EXPECT_STREQ(mgr.TextByName("hello"), "") << "never null";
+}
+
+TEST_F(ResourceLoading, ScriptAnimationsWithoutModePlayOnce) {
+    Write("s.zev", "ANIMATION a { RECT = 0, 0, 4, 4 FRAMES = 3 FPS = 10 }\n"
+                   "ANIMATION b { RECT = 0, 0, 4, 4 FRAMES = 0 FPS = -5 MODE = REV }\n");
+    druxResMgr mgr("s.zev");
+    druxAnimation* a = mgr.AnimationByName("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->play.mode, 0);
+    EXPECT_EQ(a->quad.v[0].z, 0.0f) << "script sprites lie at z 0";
+    druxAnimation* b = mgr.AnimationByName("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->play.frameCount, 1) << "FRAMES 0 gives one frame";
+    b->StartPlaying();
+    b->Advance(100.0f);
+    EXPECT_EQ(b->play.currentFrame, 0) << "a negative frame rate never steps";
+}
+
+}  // namespace
