@@ -1,6 +1,7 @@
 #include "engine/core/druxEngine.h"
 
 #include "engine/core/InputEventRecord.h"
+#include "engine/resources/druxResMgr.h"
 
 druxEngine* gApp = nullptr;
 
@@ -31,6 +32,9 @@ druxEngine::~druxEngine() {
     drawList_.Clear();
     delete input;
     input = nullptr;
+    if (gResMgr == resourceManager) gResMgr = nullptr;
+    delete resourceManager;  // with every resource it loaded, while the platform is still open
+    resourceManager = nullptr;
     if (platform) platform->ClosePlatform();
     gApp = nullptr;
 }
@@ -53,6 +57,8 @@ bool druxEngine::Run(const char* /*unused*/, const char* title) {
     if (!Configure()) return false;
     if (!platform->OpenPlatform()) return false;
     platform->SeedRandom(0);
+    // The application mounts its sources and reads its script in Startup.
+    if (!resourceManager) resourceManager = new druxResMgr();
     if (!input) input = new InputEventRecord();
     if (!Startup()) return false;
     platform->RunMainLoop();

@@ -132,3 +132,37 @@ TEST_F(ResourceLoading, ScriptAnimationsWithoutModePlayOnce) {
 }
 
 }  // namespace
+
+#include "tools/contentgen/content/Content.h"
+
+namespace {
+
+// The generated sample folder, mounted as the game mounts it.
+TEST_F(ResourceLoading, GeneratedGameFolderReads) {
+    contentgen::GameFolder game;
+    std::string error;
+    ASSERT_TRUE(contentgen::BuildGameContent(game, &error)) << error;
+    ASSERT_TRUE(game.Write(root(), &error)) << error;
+    EXPECT_TRUE(std::filesystem::is_regular_file(root() / "lang")) << "the texts ship as an archive";
+
+    drux().UnmountAllSources();
+    druxResMgr mgr;
+    mgr.MountLocal(nullptr);
+    for (const char* s : {"data", "sound", "script", "levels", "image", "lang", "font", "fsdata"}) mgr.MountLocal(s);
+    int size = 0;
+    unsigned char* texts = drux().ReadWholeFile("texts.zev", &size);
+    ASSERT_NE(texts, nullptr) << "texts.zev from the archive";
+    EXPECT_EQ(texts[size - 1], '\n');
+    drux().FreeFileData(texts);
+
+    mgr.LoadScript(contentgen::kMainScript);
+    EXPECT_NE(mgr.AnimationByName("mainCursor"), nullptr);
+    EXPECT_NE(mgr.SpriteByName("guiLeftEar"), nullptr);
+    EXPECT_NE(mgr.SpriteByName("guiRightEar"), nullptr);
+    EXPECT_NE(mgr.MusicByName("menu"), 0);
+    EXPECT_NE(mgr.MusicByName("about"), 0);
+    EXPECT_EQ(mgr.AnimationByName("mainCursor")->play.frameCount, 8);
+    EXPECT_TRUE(mgr.SpriteByName("guiRightEar")->flipX);
+}
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include <unordered_map>
 
 #include "engine/resources/ResNameHash.h"
+#include "engine/resources/druxTokenizer.h"
+#include "tools/packer/GrfPacker.h"
 
 namespace contentgen {
 
@@ -84,6 +86,41 @@ const std::vector<uint8_t>* GameFolder::File(Source s, const std::string& name) 
     return nullptr;
 }
 
+namespace {
+
+bool IsEntryKeyword(int kind) {
+    return kind == TOK_TEXTURE || kind == TOK_SPRITE || kind == TOK_ANIMATION || kind == TOK_ZOT || kind == TOK_FONT ||
+           kind == TOK_SOUND || kind == TOK_MUSIC;
+}
+
+// Reads the script back through the engine's tokenizer at the level the
+// game's reader walks it (entry keywords, their names, TEXT keys) and
+// compares the names with what was declared: a name the tokenizer would
+// split (a keyword or digit at its start when unquoted) shows up here.
+std::vector<std::string> NamesAsRead(const std::string& source) {
+    std::vector<char> buffer(source.begin(), source.end());
+    druxTokenizer tok;
+    tok.Init(nullptr, buffer.data(), int(buffer.size()));
+    std::vector<std::string> names;
+    for (int kind = tok.NextToken(); kind != TOK_END; kind = tok.NextToken()) {
+        if (kind == TOK_INCLUDE) {
+            tok.NextToken();
+        } else if (kind == TOK_TEXT) {
+            tok.NextToken();
+            names.push_back(tok.text);
+            tok.NextToken();
+        } else if (IsEntryKeyword(kind)) {
+            tok.NextToken();
+            names.push_back(tok.text);
+            while (kind != TOK_CLOSE && kind != TOK_END) kind = tok.NextToken();
+            if (kind == TOK_END) break;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
 std::vector<std::string> GameFolder::Check() const {
     std::vector<std::string> faults = faults_;
     const std::vector<Entry> all = AllFiles();
@@ -117,6 +154,12 @@ std::vector<std::string> GameFolder::Check() const {
             }
             if (n.kind == ResKind::Texture) textures.insert(n.name);
         }
+    }
+    for (const auto& [src, script] : scripts_) {
+        std::vector<std::string> declared;
+        for (const DeclaredName& n : script->Names()) declared.push_back(n.name);
+        if (NamesAsRead(script->Source()) != declared)
+            faults.push_back(script->FileName() + ": the game would not read back the names declared");
     }
     if (!scripts.count(kMainScript)) faults.push_back(std::string("the main script ") + kMainScript + " is missing");
 
@@ -162,7 +205,12 @@ bool GameFolder::Write(const fs::path& root, std::string* error) const {
         *error = "cannot create " + root.string() + ": " + ec.message();
         return false;
     }
+    std::vector<packer::PackEntry> archives[9];
     for (const Entry& e : AllFiles()) {
+        if (packed_[static_cast<int>(e.source)]) {
+            archives[static_cast<int>(e.source)].push_back({e.name, std::vector<unsigned char>(e.bytes.begin(), e.bytes.end())});
+            continue;
+        }
         const fs::path dir = root / SourceFolder(e.source);
         fs::create_directories(dir, ec);
         if (ec) {
@@ -170,6 +218,14 @@ bool GameFolder::Write(const fs::path& root, std::string* error) const {
             return false;
         }
         if (!WriteBytes(dir / e.name, e.bytes, error)) return false;
+    }
+    // A packed source is one archive file named like the folder it replaces.
+    for (int s = 1; s < 9; ++s) {
+        if (!packed_[s]) continue;
+        std::vector<unsigned char> archive;
+        if (!packer::BuildArchive(GRF_METHOD_ZLIB, archives[s], &archive, error, true)) return false;
+        if (!WriteBytes(root / SourceFolder(Source(s)), std::vector<uint8_t>(archive.begin(), archive.end()), error))
+            return false;
     }
     return true;
 }
