@@ -1,46 +1,69 @@
-// Placeholder bodies: every operation answers "nothing there".
+// The renderer's operations of the engine interface: each forwards to the
+// Renderer module.
 #include "engine/platform/DRUX_Impl.h"
 
-bool DRUX_Impl::BeginDraw([[maybe_unused]] DrawTarget* target) { return false; }
-void DRUX_Impl::EndDraw() { }
-void DRUX_Impl::ClearTarget([[maybe_unused]] uint32_t colour) { }
-void DRUX_Impl::DrawLine([[maybe_unused]] float x1, [[maybe_unused]] float y1, [[maybe_unused]] float x2, [[maybe_unused]] float y2, [[maybe_unused]] uint32_t colour, [[maybe_unused]] float z) { }
-void DRUX_Impl::DrawTriangle([[maybe_unused]] const TriangleRecord* tri) { }
-void DRUX_Impl::DrawQuad([[maybe_unused]] const QuadRecord* quad) { }
-VertexRecord* DRUX_Impl::ReserveBatch([[maybe_unused]] int kind, [[maybe_unused]] TextureHandle texture, [[maybe_unused]] int blend, [[maybe_unused]] int* capacity) { return nullptr; }
-void DRUX_Impl::CommitBatch([[maybe_unused]] int count) { }
-void DRUX_Impl::SetClipRect([[maybe_unused]] int x, [[maybe_unused]] int y, [[maybe_unused]] int w, [[maybe_unused]] int h) { }
-void DRUX_Impl::SetViewTransform([[maybe_unused]] float x, [[maybe_unused]] float y, [[maybe_unused]] float dx, [[maybe_unused]] float dy, [[maybe_unused]] float rotation, [[maybe_unused]] float hscale, [[maybe_unused]] float vscale) { }
-DrawTarget* DRUX_Impl::CreateDrawTarget([[maybe_unused]] int w, [[maybe_unused]] int h, [[maybe_unused]] bool depth) { return nullptr; }
-void DRUX_Impl::ReleaseDrawTarget([[maybe_unused]] DrawTarget* target) { }
-TextureHandle DRUX_Impl::DrawTargetTexture([[maybe_unused]] DrawTarget* target) { return nullptr; }
-TextureHandle DRUX_Impl::CreateBlankTexture([[maybe_unused]] int w, [[maybe_unused]] int h) { return nullptr; }
-TextureHandle DRUX_Impl::LoadImageTexture([[maybe_unused]] const void* nameOrData, [[maybe_unused]] int size, [[maybe_unused]] bool mipmaps) { return nullptr; }
-void DRUX_Impl::ReleaseTexture([[maybe_unused]] TextureHandle texture) { }
-int DRUX_Impl::TextureWidth([[maybe_unused]] TextureHandle texture, [[maybe_unused]] bool asLoaded) { return 0; }
-int DRUX_Impl::TextureHeight([[maybe_unused]] TextureHandle texture, [[maybe_unused]] bool asLoaded) { return 0; }
-uint32_t* DRUX_Impl::LockTexturePixels([[maybe_unused]] TextureHandle texture, [[maybe_unused]] bool readOnly, [[maybe_unused]] int x, [[maybe_unused]] int y, [[maybe_unused]] int w, [[maybe_unused]] int h) { return nullptr; }
-void DRUX_Impl::UnlockTexturePixels([[maybe_unused]] TextureHandle texture) { }
-void DRUX_Impl::SaveScreenshot([[maybe_unused]] const char* fileName) { }
-Device3D* DRUX_Impl::Direct3DDevice() { return nullptr; }
-bool DRUX_Impl::BeginDrawKeepView([[maybe_unused]] DrawTarget* target) { return false; }
-void DRUX_Impl::EndDrawNoBars() { }
-void DRUX_Impl::ClearBuffers([[maybe_unused]] uint32_t colour, [[maybe_unused]] bool colourBuffer, [[maybe_unused]] bool depth, [[maybe_unused]] bool stencil) { }
-void DRUX_Impl::EndCustomPass() { }
-void DRUX_Impl::BeginCustomPass() { }
-void DRUX_Impl::SetAmbientColor([[maybe_unused]] uint32_t colour) { }
-void DRUX_Impl::EnableDepthTest([[maybe_unused]] bool on) { }
-void DRUX_Impl::BindTexture([[maybe_unused]] TextureHandle texture) { }
-void DRUX_Impl::ApplyBlendMode([[maybe_unused]] int blend) { }
-VertexBufferObject* DRUX_Impl::AllocVertexBuffer([[maybe_unused]] unsigned vertexFormat, [[maybe_unused]] int count) { return nullptr; }
-void DRUX_Impl::ReleaseVertexBuffer([[maybe_unused]] VertexBufferObject* vb) { }
-void* DRUX_Impl::LockVertexBuffer([[maybe_unused]] VertexBufferObject* vb) { return nullptr; }
-void DRUX_Impl::UnlockVertexBuffer([[maybe_unused]] VertexBufferObject* vb) { }
-IndexBufferObject* DRUX_Impl::AllocIndexBuffer([[maybe_unused]] int count, [[maybe_unused]] bool dynamic) { return nullptr; }
-void DRUX_Impl::ReleaseIndexBuffer([[maybe_unused]] IndexBufferObject* ib) { }
-void* DRUX_Impl::LockIndexBuffer([[maybe_unused]] IndexBufferObject* ib) { return nullptr; }
-void DRUX_Impl::UnlockIndexBuffer([[maybe_unused]] IndexBufferObject* ib) { }
-void DRUX_Impl::DrawVertexBuffer([[maybe_unused]] int kind, [[maybe_unused]] VertexBufferObject* vb, [[maybe_unused]] unsigned vertexFormat, [[maybe_unused]] int ignored, [[maybe_unused]] int count) { }
-DRUX_TEX* DRUX_Impl::CreateTexObject([[maybe_unused]] int w, [[maybe_unused]] int h) { return nullptr; }
-DRUX_TEX* DRUX_Impl::LoadTexObject([[maybe_unused]] const void* nameOrData, [[maybe_unused]] int size, [[maybe_unused]] bool mipmaps) { return nullptr; }
-void DRUX_Impl::ReleaseTexObject([[maybe_unused]] DRUX_TEX* tex) { }
+bool DRUX_Impl::BeginDraw(DrawTarget* target) { return render_.BeginDraw(target, false); }
+bool DRUX_Impl::BeginDrawKeepView(DrawTarget* target) { return render_.BeginDraw(target, true); }
+void DRUX_Impl::EndDraw() { render_.EndDraw(true); }
+void DRUX_Impl::EndDrawNoBars() { render_.EndDraw(false); }
+void DRUX_Impl::ClearTarget(uint32_t colour) { render_.ClearTarget(colour); }
+void DRUX_Impl::ClearBuffers(uint32_t colour, bool colourBuffer, bool depth, bool stencil) {
+    render_.ClearBuffers(colour, colourBuffer, depth, stencil);
+}
+void DRUX_Impl::DrawLine(float x1, float y1, float x2, float y2, uint32_t colour, float z) {
+    render_.DrawLine(x1, y1, x2, y2, colour, z);
+}
+void DRUX_Impl::DrawTriangle(const TriangleRecord* tri) { render_.DrawTriangle(tri); }
+void DRUX_Impl::DrawQuad(const QuadRecord* quad) { render_.DrawQuad(quad); }
+VertexRecord* DRUX_Impl::ReserveBatch(int kind, TextureHandle texture, int blend, int* capacity) {
+    return render_.ReserveBatch(kind, texture, blend, capacity);
+}
+void DRUX_Impl::CommitBatch(int count) { render_.CommitBatch(count); }
+void DRUX_Impl::SetClipRect(int x, int y, int w, int h) { render_.SetClipRect(x, y, w, h); }
+void DRUX_Impl::SetViewTransform(float x, float y, float dx, float dy, float rotation, float hscale, float vscale) {
+    render_.SetViewTransform(x, y, dx, dy, rotation, hscale, vscale);
+}
+
+DrawTarget* DRUX_Impl::CreateDrawTarget(int w, int h, bool depth) { return render_.CreateDrawTarget(w, h, depth); }
+void DRUX_Impl::ReleaseDrawTarget(DrawTarget* target) { render_.ReleaseDrawTarget(target); }
+TextureHandle DRUX_Impl::DrawTargetTexture(DrawTarget* target) { return render_.DrawTargetTexture(target); }
+
+TextureHandle DRUX_Impl::CreateBlankTexture(int w, int h) { return render_.CreateBlankTexture(w, h); }
+TextureHandle DRUX_Impl::LoadImageTexture(const void* nameOrData, int size, bool mipmaps) {
+    return render_.LoadImageTexture(nameOrData, size, mipmaps);
+}
+void DRUX_Impl::ReleaseTexture(TextureHandle texture) { render_.ReleaseTexture(texture); }
+int DRUX_Impl::TextureWidth(TextureHandle texture, bool asLoaded) { return render_.TextureWidth(texture, asLoaded); }
+int DRUX_Impl::TextureHeight(TextureHandle texture, bool asLoaded) { return render_.TextureHeight(texture, asLoaded); }
+uint32_t* DRUX_Impl::LockTexturePixels(TextureHandle texture, bool readOnly, int x, int y, int w, int h) {
+    return render_.LockTexturePixels(texture, readOnly, x, y, w, h);
+}
+void DRUX_Impl::UnlockTexturePixels(TextureHandle texture) { render_.UnlockTexturePixels(texture); }
+void DRUX_Impl::SaveScreenshot(const char* fileName) { render_.SaveScreenshot(fileName); }
+
+Device3D* DRUX_Impl::Direct3DDevice() { return render_.Direct3DDevice(); }
+void DRUX_Impl::EndCustomPass() { render_.EndCustomPass(); }
+void DRUX_Impl::BeginCustomPass() { render_.BeginCustomPass(); }
+void DRUX_Impl::SetAmbientColor(uint32_t colour) { render_.SetAmbientColor(colour); }
+void DRUX_Impl::EnableDepthTest(bool on) { render_.EnableDepthTest(on); }
+void DRUX_Impl::BindTexture(TextureHandle texture) { render_.BindTexture(texture); }
+void DRUX_Impl::ApplyBlendMode(int blend) { render_.ApplyBlendMode(blend); }
+VertexBufferObject* DRUX_Impl::AllocVertexBuffer(unsigned vertexFormat, int count) {
+    return render_.AllocVertexBuffer(vertexFormat, count);
+}
+void DRUX_Impl::ReleaseVertexBuffer(VertexBufferObject* vb) { render_.ReleaseBuffer(vb); }
+void* DRUX_Impl::LockVertexBuffer(VertexBufferObject* vb) { return render_.LockBuffer(vb); }
+void DRUX_Impl::UnlockVertexBuffer(VertexBufferObject* vb) { render_.UnlockBuffer(vb); }
+IndexBufferObject* DRUX_Impl::AllocIndexBuffer(int count, bool dynamic) { return render_.AllocIndexBuffer(count, dynamic); }
+void DRUX_Impl::ReleaseIndexBuffer(IndexBufferObject* ib) { render_.ReleaseBuffer(ib); }
+void* DRUX_Impl::LockIndexBuffer(IndexBufferObject* ib) { return render_.LockBuffer(ib); }
+void DRUX_Impl::UnlockIndexBuffer(IndexBufferObject* ib) { render_.UnlockBuffer(ib); }
+void DRUX_Impl::DrawVertexBuffer(int kind, VertexBufferObject* vb, unsigned vertexFormat, int, int count) {
+    render_.DrawVertexBuffer(kind, vb, vertexFormat, count);
+}
+
+DRUX_TEX* DRUX_Impl::CreateTexObject(int w, int h) { return render_.CreateTexObject(w, h); }
+DRUX_TEX* DRUX_Impl::LoadTexObject(const void* nameOrData, int size, bool mipmaps) {
+    return render_.LoadTexObject(nameOrData, size, mipmaps);
+}
+void DRUX_Impl::ReleaseTexObject(DRUX_TEX* tex) { render_.ReleaseTexObject(tex); }

@@ -20,7 +20,8 @@ bool HeadlessBackend::OpenWindow(const WindowConfig& config) {
     windowedW_ = config.width;
     windowedH_ = config.height;
     ++windowsOpened_;
-    gpu_ = CreateRecordingDevice();
+    gpu_ = std::make_unique<RecordingDevice>();
+    gpu_->SetScreenHasDepth(config.depthBuffer);
     return true;
 }
 
@@ -92,6 +93,7 @@ bool HeadlessBackend::OpenWithShell(const char* target) {
 bool HeadlessBackend::SetSwapInterval(int interval) {
     if (interval != swapInterval_) ++swapIntervalChanges_;
     swapInterval_ = interval;
+    if (gpu_) gpu_->SetSwapInterval(interval);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/platform/sys/System.h"
+#include "engine/platform/sys/headless/RecordingDevice.h"
 
 namespace sys {
 
@@ -59,7 +60,12 @@ public:
     bool OpenWithShell(const char* target) override;
 
     GpuDevice* Gpu() override { return gpu_.get(); }
-    void Present() override { ++presents_; }
+    // The recorded GPU work, for tests; null until the window exists.
+    RecordingDevice* Recorder() { return gpu_.get(); }
+    void Present() override {
+        ++presents_;
+        if (gpu_) gpu_->Present();
+    }
     bool SetSwapInterval(int interval) override;
 
     // Silent unless a test asks for a device (a loopback one to hear what
@@ -107,7 +113,7 @@ private:
     int windowsOpened_ = 0, presents_ = 0;
     std::string title_;
     WindowConfig config_;
-    std::unique_ptr<GpuDevice> gpu_;
+    std::unique_ptr<RecordingDevice> gpu_;
     std::vector<std::string> shellTargets_;
     std::vector<std::pair<int, int>> warps_;
     AudioOutput audioOutput_ = AudioOutput::None;
