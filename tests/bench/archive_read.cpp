@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <time.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -85,65 +87,77 @@ Fixture& Shared() {
     return fixture;
 }
 
-void BM_ReadWholeFile(benchmark::State& state) {
+// The library call alone, from packed bytes in memory into a buffer that is
+// already there; stored entries are a plain copy.
+bool BareLibraryCall(int method, std::vector<unsigned char>& in, std::vector<unsigned char>& out) {
+    switch (method) {
+        case -1:
+            std::memcpy(out.data(), in.data(), kEntrySize);
+            return true;
+        case 0: {
+            uLongf n = out.size();
+            return uncompress(out.data(), &n, in.data(), in.size()) == Z_OK && n == kEntrySize;
+        }
+        case 1: {
+            ucl_uint n = static_cast<ucl_uint>(out.size());
+            return ucl_nrv2b_decompress_safe_8(in.data(), static_cast<ucl_uint>(in.size()), out.data(), &n,
+                                               nullptr) == UCL_E_OK &&
+                   n == kEntrySize;
+        }
+        case 2: {
+            unsigned n = static_cast<unsigned>(out.size());
+            return BZ2_bzBuffToBuffDecompress(reinterpret_cast<char*>(out.data()), &n,
+                                              reinterpret_cast<char*>(in.data()), static_cast<unsigned>(in.size()), 1,
+                                              0) == BZ_OK &&
+                   n == kEntrySize;
+        }
+    }
+    return false;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Each iteration reads the entry through ReadWholeFile and then makes the
+// bare library call on the same packed bytes, so both see the same machine
+// load; thread CPU time keeps other processes out of the figures. The
+// reported time is ReadWholeFile's; "ratio" is library / ReadWholeFile
+// (1 = no overhead; at least 0.9 is the goal).
+void BM_ReadWholeFileVsLibrary(benchmark::State& state) {
     Fixture& f = Shared();
     const int method = static_cast<int>(state.range(0));
     f.drux->UnmountAllSources();
     if (!f.drux->MountSource(f.Archive(method).c_str(), false)) std::abort();
+    if (method == 1 && ucl_init() != UCL_E_OK) std::abort();
+    std::vector<unsigned char>& in = f.packed[method];
+    std::vector<unsigned char> out(kEntrySize + 1024);
+    double ours = 0, bare = 0;
     for (auto _ : state) {
+        const double t0 = ThreadSeconds();
         int size = 0;
         unsigned char* data = f.drux->ReadWholeFile("entry.bin", &size);
         if (!data || size != static_cast<int>(kEntrySize)) std::abort();
         benchmark::DoNotOptimize(data);
         f.drux->FreeFileData(data);
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEntrySize);
-}
-
-// The library call alone, from packed bytes in memory into a buffer that is
-// already there; stored entries are a plain copy.
-void BM_BareLibrary(benchmark::State& state) {
-    Fixture& f = Shared();
-    const int method = static_cast<int>(state.range(0));
-    std::vector<unsigned char>& in = f.packed[method];
-    std::vector<unsigned char> out(kEntrySize + 1024);
-    if (method == 1 && ucl_init() != UCL_E_OK) std::abort();
-    for (auto _ : state) {
-        bool ok = false;
-        switch (method) {
-            case -1:
-                std::memcpy(out.data(), in.data(), kEntrySize);
-                ok = true;
-                break;
-            case 0: {
-                uLongf n = out.size();
-                ok = uncompress(out.data(), &n, in.data(), in.size()) == Z_OK && n == kEntrySize;
-                break;
-            }
-            case 1: {
-                ucl_uint n = static_cast<ucl_uint>(out.size());
-                ok = ucl_nrv2b_decompress_safe_8(in.data(), static_cast<ucl_uint>(in.size()), out.data(), &n,
-                                                 nullptr) == UCL_E_OK &&
-                     n == kEntrySize;
-                break;
-            }
-            case 2: {
-                unsigned n = static_cast<unsigned>(out.size());
-                ok = BZ2_bzBuffToBuffDecompress(reinterpret_cast<char*>(out.data()), &n,
-                                                reinterpret_cast<char*>(in.data()), static_cast<unsigned>(in.size()),
-                                                1, 0) == BZ_OK &&
-                     n == kEntrySize;
-                break;
-            }
-        }
-        if (!ok) std::abort();
+        const double t1 = ThreadSeconds();
+        if (!BareLibraryCall(method, in, out)) std::abort();
         benchmark::DoNotOptimize(out.data());
+        const double t2 = ThreadSeconds();
+        ours += t1 - t0;
+        bare += t2 - t1;
+        state.SetIterationTime(t1 - t0);
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ours_ms"] = ours / n * 1e3;
+    state.counters["library_ms"] = bare / n * 1e3;
+    state.counters["ratio"] = ours > 0 ? bare / ours : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * kEntrySize);
 }
 
 // -1 stored, 0 zlib, 1 UCL NRV2B, 2 bzip2.
-BENCHMARK(BM_ReadWholeFile)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BareLibrary)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadWholeFileVsLibrary)->Arg(-1)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

@@ -131,7 +131,11 @@ bool CollectFolder(const std::string& folder, const FolderOptions& options, std:
             *error = "cannot read " + it->path().string();
             return false;
         }
-        files[ToLowerAscii(name)] = std::move(bytes);
+        const std::string lower = ToLowerAscii(name);
+        if (!files.emplace(lower, std::move(bytes)).second) {
+            *error = "two files are named " + lower + " once lower-cased";
+            return false;
+        }
     }
     if (ec) {
         *error = "cannot list " + folder + ": " + ec.message();
