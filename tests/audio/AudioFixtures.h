@@ -10,24 +10,17 @@
 #include <span>
 #include <vector>
 
+#include "SoundEncoding.h"
 #include "engine/platform/DRUX_Impl.h"
 #include "engine/platform/DRUX_SOUND2.h"
 #include "engine/platform/sys/headless/HeadlessBackend.h"
 
 namespace audiotest {
 
-using Bytes = std::vector<unsigned char>;
-
-constexpr int kRate = 44100;
-// 441 Hz at 44.1 kHz: exactly 100 frames a period, so windows of whole
-// periods give exact levels.
-constexpr float kToneHz = 441.0f;
-
-// A sine of `amplitude` (0..1) in every channel, interleaved.
-std::vector<float> Tone(int frames, int channels, float amplitude, float hz = kToneHz);
-// The canonical 44-byte-header WAV of interleaved samples in -1..1.
-Bytes MakeWav(const std::vector<float>& samples, int channels, int bits, int rate = kRate);
-// Ogg Vorbis of interleaved samples, encoded here with the reference encoder.
+inline Bytes MakeWav(const std::vector<float>& samples, int channels, int bits, int rate = kRate) {
+    return EncodeWav(samples, channels, bits, rate);
+}
+// EncodeOgg, failing the test when the encoder refuses the layout.
 Bytes MakeOgg(const std::vector<float>& samples, int channels, int rate = kRate);
 
 // What the loopback device mixed: interleaved stereo floats.

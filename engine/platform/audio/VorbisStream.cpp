@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/platform/audio/VorbisHeaderCheck.h"
+
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
 
@@ -13,8 +15,19 @@ bool LooksLikeOgg(std::span<const unsigned char> file) {
 bool VorbisStream::Open(std::span<const unsigned char> data) {
     Close();
     if (data.empty() || data.size() > static_cast<size_t>(INT_MAX)) return false;
-    int error = 0;
-    decoder_ = stb_vorbis_open_memory(data.data(), static_cast<int>(data.size()), &error, nullptr);
+    if (!VorbisHeadersAreSafe(data, kMaxArenaBytes)) return false;
+    for (size_t bytes = kFirstArenaBytes; bytes <= kMaxArenaBytes && !decoder_; bytes *= 2) {
+        std::unique_ptr<char[]> arena(new char[bytes]);
+        const stb_vorbis_alloc alloc{arena.get(), static_cast<int>(bytes)};
+        int error = 0;
+        decoder_ = stb_vorbis_open_memory(data.data(), static_cast<int>(data.size()), &error, &alloc);
+        if (decoder_) {
+            arena_ = std::move(arena);
+            arenaBytes_ = bytes;
+        } else if (error != VORBIS_outofmem) {
+            return false;
+        }
+    }
     if (!decoder_) return false;
     const stb_vorbis_info info = stb_vorbis_get_info(decoder_);
     if (info.channels < 1 || info.sample_rate == 0 || info.sample_rate > static_cast<unsigned>(INT_MAX)) {
@@ -27,8 +40,10 @@ bool VorbisStream::Open(std::span<const unsigned char> data) {
 }
 
 void VorbisStream::Close() {
-    if (decoder_) stb_vorbis_close(decoder_);
+    if (decoder_) stb_vorbis_close(decoder_);  // before the arena it lives in
     decoder_ = nullptr;
+    arena_.reset();
+    arenaBytes_ = 0;
     channels_ = 0;
     sampleRate_ = 0;
 }
