@@ -31,7 +31,7 @@ void AudioSystem::Close() {
     open_ = false;
 }
 
-uint32_t AudioSystem::Now() { return owner_.Backend().Ticks(); }
+uint32_t AudioSystem::Now() { return owner_.Ticks(); }
 
 void AudioSystem::Update(float dt) {
     if (!open_) return;
