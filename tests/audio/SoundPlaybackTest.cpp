@@ -2,6 +2,8 @@
 // asked for, loops, overlaps, stops and pauses.
 #include <AL/al.h>
 
+#include <vector>
+
 #include "AudioFixtures.h"
 
 namespace audiotest {
@@ -215,6 +217,35 @@ TEST_F(Sounds, EverySoundGetsItsMainSourceAndAFullRing) {
     const int music = Audio().OpenMusic(MakeOgg(Tone(4410, 1, kAmp), 1));
     ASSERT_NE(music, 0);
     EXPECT_TRUE(Audio().Music(music)->Source());
+}
+
+TEST_F(Sounds, WithNoSourceLeftSoundsAndStreamsAreSilentAndHarmless) {
+    // Someone else has taken every source the context can make.
+    std::vector<ALuint> taken;
+    for (;;) {
+        alGetError();
+        ALuint id = 0;
+        alGenSources(1, &id);
+        if (alGetError() != AL_NO_ERROR || id == 0) break;
+        taken.push_back(id);
+    }
+    ASSERT_GE(taken.size(), static_cast<size_t>(AudioSystem::kSourceBudget));
+
+    const int h = LoadTone(4000);
+    ASSERT_NE(h, 0) << "the handle is given all the same";
+    EXPECT_FALSE(Audio().Sound(h)->MainSource());
+    Api().StartSound(h, true);
+    Api().StartSoundCopy(h);
+    EXPECT_FALSE(Api().IsSoundPlaying(h));
+    const int music = Audio().OpenMusic(MakeOgg(Tone(4000, 1, kAmp), 1));
+    ASSERT_NE(music, 0);
+    Api().StartMusic(music, true, 0.0f);
+    Audio().PlayOneShot(MakeOgg(Tone(4000, 1, kAmp), 1), 1.0f);
+    EXPECT_LT(Play(4000).Rms(0), 1e-6);
+    EXPECT_EQ(Audio().OneShotsInUse(), 0);
+    Api().UnloadSound(h);
+    Api().CloseMusic(music);
+    alDeleteSources(static_cast<ALsizei>(taken.size()), taken.data());
 }
 
 }  // namespace

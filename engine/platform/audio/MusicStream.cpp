@@ -107,17 +107,24 @@ void MusicStream::Resume() {
 }
 
 void MusicStream::Update(float scale, uint32_t now) {
-    if (!playing_ || IsPaused()) return;
+    if (!playing_) return;
+    // One state query per update: each OpenAL call takes the library's lock,
+    // and this runs on every pass of the frame loop.
+    SourceState state = source_.State();
+    if (state == SourceState::Paused) return;
 
     for (int processed = source_.ProcessedBuffers(); processed > 0; --processed) {
         AlBuffer* buffer = BufferWithId(source_.UnqueueOne());
         if (!buffer) break;
         if (!exhausted_ && Refill(*buffer)) source_.Queue(*buffer);
     }
-    if (!exhausted_ && source_.State() == SourceState::Stopped) source_.Play();  // it ran dry
+    if (!exhausted_ && state == SourceState::Stopped) {  // it ran dry
+        source_.Play();
+        state = source_.State();
+    }
 
     StepFade(scale, now);
-    if (fade_ == Fade::None && playing_) playing_ = source_.State() == SourceState::Playing;
+    if (fade_ == Fade::None && playing_) playing_ = state == SourceState::Playing;
 }
 
 void MusicStream::StepFade(float scale, uint32_t now) {
