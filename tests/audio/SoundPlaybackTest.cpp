@@ -248,5 +248,20 @@ TEST_F(Sounds, WithNoSourceLeftSoundsAndStreamsAreSilentAndHarmless) {
     alDeleteSources(static_cast<ALsizei>(taken.size()), taken.data());
 }
 
+// The device players get: the system's default output (here OpenAL's
+// null driver, which mixes in real time into nothing).
+class DefaultDevice : public AudioTest {};
+
+TEST_F(DefaultDevice, OpensAndPlays) {
+    OpenAudio(sys::AudioOutput::Default);
+    const int h = Audio().LoadSound(MakeWav(Tone(44100, 2, kAmp), 2, 16));
+    Api().StartSound(h, true);
+    EXPECT_TRUE(Api().IsSoundPlaying(h));
+    for (int i = 0; i < SoundClip::kRingSize; ++i) Api().StartSoundCopy(h);
+    EXPECT_EQ(Audio().Sound(h)->LiveCopies(), SoundClip::kRingSize);
+    Api().StopSound(h);
+    EXPECT_FALSE(Api().IsSoundPlaying(h));
+}
+
 }  // namespace
 }  // namespace audiotest
