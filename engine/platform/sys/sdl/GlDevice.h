@@ -1,4 +1,4 @@
-// Placeholder: the OpenGL 3.3 core drawing device of the SDL backend.
+// The OpenGL 3.3 core drawing device of the SDL backend.
 #pragma once
 
 #include <SDL.h>
@@ -9,11 +9,11 @@
 
 namespace sys {
 
-// Sets the GL context attributes; call before SDL_CreateWindow.
-inline void PrepareGlAttributes(bool /*depthBuffer*/) {}
-// Creates the context and the device for a window made with SDL_WINDOW_OPENGL.
-inline std::unique_ptr<GpuDevice> CreateGlDevice(SDL_Window* /*window*/, bool /*depthBuffer*/) {
-    return std::make_unique<GpuDevice>();
-}
+// Sets the GL context attributes (3.3 core, 8-bit colour, a 16-bit depth
+// buffer when asked); call before SDL_CreateWindow.
+void PrepareGlAttributes(bool depthBuffer);
+// Creates the context and the device for a window made with
+// SDL_WINDOW_OPENGL; null when either fails. The context stays current.
+std::unique_ptr<GpuDevice> CreateGlDevice(SDL_Window* window, bool depthBuffer);
 
 }  // namespace sys
