@@ -73,7 +73,8 @@ void DRUX_Impl::HandleEvent(const sys::Event& e) {
 }
 
 void DRUX_Impl::HandleKeyDown(const sys::Event& e) {
-    input_.SetHeld(e.vk, true);
+    // vk 0: a character typed without a key of its own; nothing is held.
+    if (e.vk) input_.SetHeld(e.vk, true);
     const bool alt = input_.IsHeld(kVkAlt);
     if (alt && e.vk == kVkF4) {
         HandleCloseRequest();
