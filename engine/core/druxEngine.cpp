@@ -111,6 +111,11 @@ void druxEngine::DeactivateScreen(int id) {
     drawList_.Remove(screen);
 }
 
+bool druxEngine::IsActive(int id) {
+    druxWidget* screen = FindScreen(id);
+    return screen && updateList_.Contains(screen);
+}
+
 std::vector<druxWidget*> druxEngine::Snapshot(druxList<druxWidget>& list, bool fromTail) {
     std::vector<druxWidget*> screens;
     if (fromTail) {

@@ -41,6 +41,8 @@ public:
     druxWidget* FindScreen(int id);
     void ActivateScreen(int id, bool modal);
     void DeactivateScreen(int id);
+    // The screen with that id is in the update and draw lists.
+    bool IsActive(int id);
     // Draws the active screens oldest first until one returns true.
     bool DrawScreens();
 

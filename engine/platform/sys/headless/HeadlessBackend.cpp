@@ -12,6 +12,7 @@ HeadlessBackend::HeadlessBackend() = default;
 HeadlessBackend::~HeadlessBackend() = default;
 
 bool HeadlessBackend::OpenWindow(const WindowConfig& config) {
+    if (openFails_) return false;
     config_ = config;
     title_ = config.title ? config.title : "";
     config_.title = nullptr;  // the caller's buffer may not outlive the window

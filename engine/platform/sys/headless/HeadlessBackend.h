@@ -78,6 +78,8 @@ public:
     void SetDesktopSize(int w, int h) { desktopW_ = w; desktopH_ = h; }
     void SetMousePosition(int x, int y) { mouseX_ = x; mouseY_ = y; }
     void SetPowerStatus(int status) { power_ = status; }
+    // The next windows cannot be made, as on a machine without a display.
+    void SetWindowOpenFails(bool fails) { openFails_ = fails; }
     bool Fullscreen() const { return fullscreen_; }
     bool Visible() const { return open_ && visible_; }
     bool CursorVisible() const { return cursorVisible_; }
@@ -99,7 +101,7 @@ private:
     };
     std::deque<Scripted> script_;
     uint32_t now_ = 1000;
-    bool open_ = false, visible_ = false;
+    bool open_ = false, visible_ = false, openFails_ = false;
     bool fullscreen_ = true;
     bool captured_ = false;
     bool mouseFocus_ = true;

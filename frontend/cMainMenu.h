@@ -1,0 +1,10 @@
+// The main menu. For now a screen that updates and draws nothing; its
+// behaviour comes with the work that builds this screen.
+#pragma once
+
+#include "engine/core/druxWidget.h"
+
+class cMainMenu : public druxWidget {
+public:
+    bool Update(float) override { return false; }
+};

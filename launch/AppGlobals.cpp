@@ -1,0 +1,3 @@
+#include "launch/AppGlobals.h"
+
+bool gShowCursor = true;

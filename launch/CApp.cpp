@@ -1,0 +1,114 @@
+#include "launch/CApp.h"
+
+#include "frontend/cAbout.h"
+#include "frontend/cBriefing1.h"
+#include "frontend/cBriefing2.h"
+#include "frontend/cBuildPlace.h"
+#include "frontend/cExit.h"
+#include "frontend/cFinal1.h"
+#include "frontend/cFinal2.h"
+#include "frontend/cHogIntro.h"
+#include "frontend/cIntro.h"
+#include "frontend/cLoadScreen.h"
+#include "frontend/cLogo.h"
+#include "frontend/cMMHelp.h"
+#include "frontend/cMainMenu.h"
+#include "frontend/cMap.h"
+#include "frontend/cjOptions.h"
+#include "frontend/cjProfiles.h"
+#include "frontend/cjProfiles2.h"
+#include "game/cjGame.h"
+#include "launch/ScreenIds.h"
+
+CApp::CApp() { gApp = this; }
+
+CApp::~CApp() {
+    // The screens go in the table's order, without their Leave.
+    DeleteScreens();
+}
+
+bool CApp::Configure() {
+    platform->ChangeState(DRUX_STATE_DEPTHBUFFER, true);
+    platform->ChangeState(DRUX_STATE_FRAMERATE, 60);  // a frame delay of 16 ms
+    return true;
+}
+
+bool CApp::Startup() {
+    platform->ChangeState(DRUX_STATE_ICONID, 1000);
+    CreateScreens();
+    ActivateScreen(SCREEN_LOGO, false);  // every later activation is modal
+    return true;
+}
+
+bool CApp::Update(float dt) { return druxEngine::Update(dt); }
+
+bool CApp::Draw() {
+    // When BeginDraw fails (a lost frame) the steps still run; drawing
+    // without an open frame does nothing.
+    platform->BeginDraw(nullptr);
+    platform->ClearBuffers(0x00000000, true, true, false);
+    DrawScreens();
+    platform->EndDraw();
+    return false;
+}
+
+void CApp::CaptureScreen(druxEngine* /*engine*/) {
+    // The capture draws into the screen transition's target; it comes with
+    // the transitions.
+}
+
+void CApp::CreateScreens() {
+    // Constructed in the table's order and registered at once (which calls
+    // each one's Init): ids 0, 1, 2, 6, 3, 5, 4, 7, 8, 9, 11 .. 16, 10, 17.
+    AddScreen(logo = new cLogo(), SCREEN_LOGO);
+    AddScreen(loadScreen = new cLoadScreen(), SCREEN_LOAD);
+    AddScreen(mainMenu = new cMainMenu(), SCREEN_MAINMENU);
+    AddScreen(exitScreen = new cExit(), SCREEN_EXIT);
+    AddScreen(options = new cjOptions(), SCREEN_OPTIONS);
+    AddScreen(game = new cjGame(), SCREEN_GAME);
+    AddScreen(map = new cMap(), SCREEN_MAP);
+    AddScreen(about = new cAbout("about"), SCREEN_ABOUT);
+    AddScreen(profiles = new cjProfiles(), SCREEN_PROFILES);
+    AddScreen(profiles2 = new cjProfiles2(), SCREEN_PROFILES2);
+    AddScreen(intro = new cIntro(), SCREEN_INTRO);
+    AddScreen(hogIntro = new cHogIntro(), SCREEN_HOGINTRO);
+    AddScreen(briefing1 = new cBriefing1(), SCREEN_BRIEFING1);
+    AddScreen(briefing2 = new cBriefing2(), SCREEN_BRIEFING2);
+    AddScreen(final1 = new cFinal1(), SCREEN_FINAL1);
+    AddScreen(final2 = new cFinal2(), SCREEN_FINAL2);
+    AddScreen(mmHelp = new cMMHelp(), SCREEN_MMHELP);
+    AddScreen(buildPlace = new cBuildPlace(), SCREEN_BUILDPLACE);
+}
+
+namespace {
+
+template <typename Screen>
+void DeleteScreen(Screen*& screen) {
+    delete screen;
+    screen = nullptr;
+}
+
+}  // namespace
+
+void CApp::DeleteScreens() {
+    // The engine's lists do not own the screens; they are emptied with the
+    // engine part, which never touches a screen again.
+    DeleteScreen(logo);
+    DeleteScreen(loadScreen);
+    DeleteScreen(mainMenu);
+    DeleteScreen(exitScreen);
+    DeleteScreen(options);
+    DeleteScreen(game);
+    DeleteScreen(map);
+    DeleteScreen(about);
+    DeleteScreen(profiles);
+    DeleteScreen(profiles2);
+    DeleteScreen(intro);
+    DeleteScreen(hogIntro);
+    DeleteScreen(briefing1);
+    DeleteScreen(briefing2);
+    DeleteScreen(final1);
+    DeleteScreen(final2);
+    DeleteScreen(mmHelp);
+    DeleteScreen(buildPlace);
+}

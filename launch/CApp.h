@@ -1,0 +1,64 @@
+// The one application object: it configures the platform, creates the
+// screens and, each frame, runs and draws them.
+#pragma once
+
+#include "engine/core/druxEngine.h"
+
+class cLogo;
+class cLoadScreen;
+class cMainMenu;
+class cExit;
+class cjOptions;
+class cjGame;
+class cMap;
+class cAbout;
+class cjProfiles;
+class cjProfiles2;
+class cIntro;
+class cHogIntro;
+class cBriefing1;
+class cBriefing2;
+class cFinal1;
+class cFinal2;
+class cMMHelp;
+class cBuildPlace;
+
+class CApp : public druxEngine {
+public:
+    CApp();
+    ~CApp() override;
+
+    bool Configure() override;
+    bool Startup() override;
+    bool Update(float dt) override;
+    bool Draw() override;
+
+    // Every screen calls this with its owner right before it switches
+    // screens, so the transition starts from the last frame of the old ones.
+    static void CaptureScreen(druxEngine* engine);
+
+    // The screens, in the order of registration and of deletion; screens
+    // reach one another through these.
+    cLogo* logo = nullptr;
+    cLoadScreen* loadScreen = nullptr;
+    cMainMenu* mainMenu = nullptr;
+    cExit* exitScreen = nullptr;
+    cjOptions* options = nullptr;
+    cjGame* game = nullptr;
+    cMap* map = nullptr;
+    cAbout* about = nullptr;
+    cjProfiles* profiles = nullptr;
+    cjProfiles2* profiles2 = nullptr;
+    cIntro* intro = nullptr;
+    cHogIntro* hogIntro = nullptr;
+    cBriefing1* briefing1 = nullptr;
+    cBriefing2* briefing2 = nullptr;
+    cFinal1* final1 = nullptr;
+    cFinal2* final2 = nullptr;
+    cMMHelp* mmHelp = nullptr;
+    cBuildPlace* buildPlace = nullptr;
+
+private:
+    void CreateScreens();
+    void DeleteScreens();
+};
