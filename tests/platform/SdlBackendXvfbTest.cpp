@@ -58,7 +58,7 @@ protected:
         return test::RunProgram(args);
     }
 
-    test::XvfbDisplay display_;
+    test::XvfbDisplay display_{1280, 1024};
     c_DRUX* drux_ = nullptr;
     std::string windowId_;
 };
@@ -154,17 +154,18 @@ TEST_F(SdlOnXvfb, ACyrillicLayoutTypesCodePageCharactersOnLatinKeyCodes) {
 }
 
 TEST_F(SdlOnXvfb, SwitchesBetweenWindowAndFullScreenAndClosesOnRequest) {
-    Pump(100);
-    int w = 0, h = 0;
-    gDruxInstance->Backend().DrawableSize(&w, &h);
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
-    ASSERT_TRUE(gDruxInstance->Backend().SetFullscreen(true));
-    ASSERT_TRUE(gDruxInstance->Backend().SetFullscreen(false));
-    Pump(100);
-    gDruxInstance->Backend().DrawableSize(&w, &h);
-    EXPECT_EQ(w, 1024);
-    EXPECT_EQ(h, 768);
+    sys::Backend& backend = gDruxInstance->Backend();
+    const auto size = [&] {
+        Pump(100);
+        int w = 0, h = 0;
+        backend.DrawableSize(&w, &h);
+        return std::make_pair(w, h);
+    };
+    EXPECT_EQ(size(), std::make_pair(1024, 768));
+    ASSERT_TRUE(backend.SetFullscreen(true));
+    EXPECT_EQ(size(), std::make_pair(1280, 1024)) << "the desktop, even without a window manager";
+    ASSERT_TRUE(backend.SetFullscreen(false));
+    EXPECT_EQ(size(), std::make_pair(1024, 768));
 
     SDL_Event quit;
     quit.type = SDL_QUIT;

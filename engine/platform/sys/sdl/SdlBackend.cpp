@@ -8,6 +8,7 @@
 #include "engine/platform/sys/sdl/GlDevice.h"
 #include "engine/platform/sys/sdl/SdlKeyMap.h"
 #include "engine/platform/sys/sdl/WindowIcon.h"
+#include "engine/platform/sys/sdl/WindowManagerCheck.h"
 
 namespace sys {
 
@@ -29,18 +30,39 @@ bool SdlBackend::OpenWindow(const WindowConfig& config) {
     windowedW_ = config.width;
     windowedH_ = config.height;
     PrepareGlAttributes(config.depthBuffer);
-    Uint32 flags = SDL_WINDOW_OPENGL;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const std::string title = Utf8FromCp1251(config.title);
+    // Made hidden, then placed, so it shows in its final place at once.
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                               config.height, flags);
+                               config.height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (window_) gpu_ = CreateGlDevice(window_, config.depthBuffer);
     if (!window_ || !gpu_) {
         CloseWindow();
         return false;
     }
+    placeItself_ = RunsWithoutWindowManager(window_);
+    PlaceWindow(config.fullscreen);
+    SDL_ShowWindow(window_);
     SDL_StartTextInput();
     return true;
+}
+
+void SdlBackend::PlaceWindow(bool fullscreen) {
+    if (placeItself_) {
+        int w = windowedW_, h = windowedH_;
+        if (fullscreen) DesktopSize(&w, &h);
+        SDL_SetWindowBordered(window_, fullscreen ? SDL_FALSE : SDL_TRUE);
+        SDL_SetWindowSize(window_, w, h);
+        if (fullscreen)
+            SDL_SetWindowPosition(window_, 0, 0);
+        else
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen) {
+        SDL_SetWindowSize(window_, windowedW_, windowedH_);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
 }
 
 void SdlBackend::CloseWindow() {
@@ -76,12 +98,7 @@ void SdlBackend::SetIcon(int iconId) {
 
 bool SdlBackend::SetFullscreen(bool on) {
     if (!window_) return false;
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
-    if (!on) {
-        // Without a window manager nothing restores the windowed size.
-        SDL_SetWindowSize(window_, windowedW_, windowedH_);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
+    PlaceWindow(on);
     return true;
 }
 
@@ -89,6 +106,7 @@ void SdlBackend::DrawableSize(int* w, int* h) const {
     *w = *h = 0;
     if (window_) SDL_GL_GetDrawableSize(window_, w, h);
 }
+
 
 void SdlBackend::DesktopSize(int* w, int* h) const {
     SDL_DisplayMode mode;

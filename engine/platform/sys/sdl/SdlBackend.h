@@ -56,10 +56,13 @@ private:
     // compose sequences) become key presses without a key code.
     void QueueText(const char* utf8);
     int LockMods() const;
+    // Full screen at the desktop size, or the windowed client size centred.
+    void PlaceWindow(bool fullscreen);
 
     SDL_Window* window_ = nullptr;
     std::unique_ptr<GpuDevice> gpu_;
     bool videoStarted_ = false;
+    bool placeItself_ = false;  // no window manager: full screen is a desktop-sized borderless window
     int windowedW_ = 1024, windowedH_ = 768;
     std::deque<Event> pending_;
 };
