@@ -1,8 +1,9 @@
 // The one implementation of the engine interface. Its operations are spread
 // over one source file per area, each standing on a module object:
 //   DRUX_Impl.cpp          instance, reference count, platform states
-//   DRUX_ImplPlatform.cpp  open/close, frame loop, window events, timer,
-//                          random numbers, shell open
+//   DRUX_ImplPlatform.cpp  open/close, frame loop, timer, random numbers,
+//                          shell open
+//   DRUX_ImplWindow.cpp    window events: activation, cursor, keys, close
 //   DRUX_ImplInput.cpp     input queries            (InputState)
 //   DRUX_ImplRender.cpp    renderer and textures    (Renderer)
 //   DRUX_ImplFiles.cpp     files and search sources (SearchPath)

@@ -323,10 +323,12 @@ bool SdlBackend::OpenWithShell(const char* target) {
     return os::StartProcess("xdg-open", {"xdg-open", target}, true);
 }
 
+// The drawing device owns the context: presenting and the swap interval are
+// its business.
 void SdlBackend::Present() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (gpu_) gpu_->Present();
 }
 
-bool SdlBackend::SetSwapInterval(int interval) { return window_ && SDL_GL_SetSwapInterval(interval) == 0; }
+bool SdlBackend::SetSwapInterval(int interval) { return gpu_ && gpu_->SetSwapInterval(interval); }
 
 }  // namespace sys
