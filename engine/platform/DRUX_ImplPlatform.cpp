@@ -167,6 +167,7 @@ float DRUX_Impl::NextRandomFloat(float min, float max) {
 }
 
 bool DRUX_Impl::ShellOpen(const char* target) {
-    if (!target || !target[0]) return false;
+    // A target is only ever something to open, never an option of the opener.
+    if (!target || !target[0] || target[0] == '-') return false;
     return Backend().OpenWithShell(target);
 }

@@ -123,6 +123,7 @@ TEST_F(States, ShellOpenHandsTheTargetToTheDesktop) {
     EXPECT_TRUE(drux().ShellOpen("https://example.org/"));
     EXPECT_FALSE(drux().ShellOpen(""));
     EXPECT_FALSE(drux().ShellOpen(nullptr));
+    EXPECT_FALSE(drux().ShellOpen("--help"));
     EXPECT_EQ(backend().ShellTargets(), std::vector<std::string>{"https://example.org/"});
 }
 
