@@ -301,3 +301,44 @@ TEST_F(GlRender, ResetEmptiesTargetsAndKeepsTextures) {
     Api()->EndDraw();
     EXPECT_EQ(Pixel(8, 8), kGreen) << "loaded textures survive";
 }
+
+TEST_F(GlRender, LinesLandOnTheirPixels) {
+    Open(1024, 768);
+    ASSERT_TRUE(Api()->BeginDraw(nullptr));
+    Api()->ClearTarget(kBlack);
+    Api()->DrawLine(10, 20.5f, 30, 20.5f, kGreen, 0);
+    Api()->EndDraw();
+    const auto rows = Read(10, 19, 20, 3);
+    for (int x = 0; x < 20; ++x) {
+        EXPECT_EQ(rows[static_cast<size_t>(x)], kBlack) << "above, x " << 10 + x;
+        EXPECT_EQ(rows[static_cast<size_t>(20 + x)], kGreen) << "on the line, x " << 10 + x;
+        EXPECT_EQ(rows[static_cast<size_t>(40 + x)], kBlack) << "below, x " << 10 + x;
+    }
+}
+
+TEST_F(GlRender, MinifiedTexturesSampleWithAndWithoutMipmaps) {
+    Open(1024, 768);
+    // A fine checker of black and white: its mip levels are grey.
+    const auto png = MakePng(64, 64, [](int x, int y) { return ((x ^ y) & 1) ? kWhite : kBlack; });
+    struct Case {
+        bool mipmaps;
+        bool grey;  // else some black or white texel
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        const TextureHandle t = Api()->LoadImageTexture(png.data(), static_cast<int>(png.size()), c.mipmaps);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(Api()->BeginDraw(nullptr));
+        Api()->ClearTarget(kBlue);
+        const QuadRecord q = Quad(t, 2, 0, 0, 8, 8, kWhite);
+        Api()->DrawQuad(&q);
+        Api()->EndDraw();
+        const uint32_t p = Pixel(4, 4);
+        if (c.grey) {
+            EXPECT_TRUE(NearColour(p, 0xFF808080, 8)) << "mipmapped";
+        } else {
+            EXPECT_TRUE(p == kWhite || p == kBlack || NearColour(p, 0xFF808080, 8)) << "one level: sampled, not blue";
+            EXPECT_NE(p, kBlue);
+        }
+        Api()->ReleaseTexture(t);
+    }
+}

@@ -4,6 +4,7 @@
 #include "RenderFixture.h"
 #include "engine/platform/Device3D.h"
 #include "engine/platform/ScreenProjection.h"
+#include "engine/platform/VertexFormat.h"
 
 namespace {
 
@@ -477,4 +478,90 @@ TEST_F(HeadlessRender, ClipRectSetsAViewportClampedToTheTarget) {
     Api()->SetClipRect(3000, 0, 10, 10);  // wholly outside: nothing changes
     EXPECT_EQ(Rec().Viewport().w, 1920);
     Api()->EndDraw();
+}
+
+TEST(VertexFormat, SizesAndLayoutsFollowTheAttributeBits) {
+    struct Case {
+        unsigned format;
+        int size;
+        bool drawable;  // the device can transform it
+        int colourOffset, uvOffset;
+    };
+    const Case cases[] = {
+        {0x142, 24, true, 12, 16},                   // xyz, diffuse, one uv pair: the batch's own
+        {0x002, 12, true, -1, -1},                   // xyz
+        {0x152, 36, true, 24, 28},                   // xyz, normal, diffuse, uv
+        {0x008 | 0x040 | 0x200, 40, true, 20, 24},   // xyz + 2 weights, diffuse, two uv pairs
+        {0x102 | 0x10000, 24, true, -1, 12},         // one uv set of three floats
+        {0x102 | 0x30000, 16, true, -1, -1},         // one uv set of a single float: no u, v
+        {0x0E2, 24, true, 16, -1},                   // xyz, point size, diffuse, specular
+        {0x044, 20, false, 0, 0},                    // pre-transformed xyzrhw
+        {0x000, 0, false, 0, 0},                     // no position
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VertexFormatSize(c.format), c.size) << std::hex << c.format;
+        VertexLayout layout;
+        ASSERT_EQ(VertexFormatLayout(c.format, &layout), c.drawable) << std::hex << c.format;
+        if (!c.drawable) continue;
+        EXPECT_EQ(layout.stride, c.size) << std::hex << c.format;
+        EXPECT_EQ(layout.colourOffset, c.colourOffset) << std::hex << c.format;
+        EXPECT_EQ(layout.uvOffset, c.uvOffset) << std::hex << c.format;
+    }
+}
+
+TEST_F(HeadlessRender, CallerOwnedBuffersDrawWhatTheyHoldAndNoMore) {
+    Open();
+    EXPECT_EQ(Api()->AllocVertexBuffer(0x142, 0), nullptr);
+    EXPECT_EQ(Api()->AllocVertexBuffer(0x000, 10), nullptr);
+    EXPECT_EQ(Api()->AllocIndexBuffer(0, false), nullptr);
+    EXPECT_EQ(Api()->LockVertexBuffer(nullptr), nullptr);
+    IndexBufferObject* ib = Api()->AllocIndexBuffer(6, true);
+    ASSERT_NE(ib, nullptr);
+    auto* indices = static_cast<uint16_t*>(Api()->LockIndexBuffer(ib));
+    ASSERT_NE(indices, nullptr);
+    indices[5] = 7;
+    Api()->UnlockIndexBuffer(ib);
+    Api()->ReleaseIndexBuffer(ib);
+
+    VertexBufferObject* vb = Api()->AllocVertexBuffer(0x142, 12);
+    ASSERT_NE(vb, nullptr);
+    auto* v = static_cast<VertexRecord*>(Api()->LockVertexBuffer(vb));
+    ASSERT_NE(v, nullptr);
+    v[11] = {1, 2, 3, 0xFFFFFFFF, 0, 0};
+    Api()->UnlockVertexBuffer(vb);
+    EXPECT_EQ(Rec().Count(Call::WriteBuffer), 2);
+
+    Api()->DrawVertexBuffer(5, vb, 0x142, 0, 12);
+    EXPECT_TRUE(Rec().Draws().empty()) << "no frame open";
+    ASSERT_TRUE(Api()->BeginDraw(nullptr));
+    Api()->BeginCustomPass();
+    struct Case {
+        int kind;
+        int count;
+        GpuPrimitive primitive;
+        int primitives;  // 0: nothing drawn
+    };
+    for (const Case& c : {Case{0, 12, GpuPrimitive::Points, 12}, Case{1, 12, GpuPrimitive::Lines, 6},
+                          Case{2, 12, GpuPrimitive::LineStrip, 11}, Case{3, 12, GpuPrimitive::TriangleFan, 10},
+                          Case{4, 12, GpuPrimitive::TriangleStrip, 10}, Case{5, 12, GpuPrimitive::Triangles, 4},
+                          Case{5, 2, GpuPrimitive::Triangles, 0}, Case{6, 12, GpuPrimitive::Points, 0},
+                          Case{0, 13, GpuPrimitive::Points, 0}, Case{5, 15, GpuPrimitive::Triangles, 0}}) {
+        Rec().ForgetRecord();
+        Api()->DrawVertexBuffer(c.kind, vb, 0x142, 0, c.count);
+        if (c.primitives == 0) {
+            EXPECT_TRUE(Rec().Draws().empty()) << "kind " << c.kind << " count " << c.count;
+        } else {
+            ASSERT_EQ(Rec().Draws().size(), 1u) << "kind " << c.kind;
+            EXPECT_EQ(Rec().Draws()[0].primitive, c.primitive) << "kind " << c.kind;
+            EXPECT_EQ(Rec().Draws()[0].primitives, c.primitives) << "kind " << c.kind;
+        }
+    }
+    Rec().ForgetRecord();
+    Api()->DrawVertexBuffer(5, reinterpret_cast<VertexBufferObject*>(ib), 0x142, 0, 3);
+    EXPECT_TRUE(Rec().Draws().empty()) << "a released buffer is ignored";
+    Api()->EndCustomPass();
+    Api()->EndDraw();
+    Api()->ReleaseVertexBuffer(vb);
+    Api()->ReleaseVertexBuffer(vb);
+    Api()->ReleaseVertexBuffer(nullptr);
 }

@@ -202,8 +202,20 @@ TEST_F(HeadlessRender, CompressedDdsKeepsItsFormatOrFallsBackToDecodedTexels) {
     EXPECT_EQ(p[1], 0xFF0000FFu);
     Api()->UnlockTexturePixels(decoded);
 
-    // A non-power-of-two compressed image is padded by whole blocks.
+    // The file's own mip chain is kept when mipmaps are asked for.
     Rec().SetSupportsCompressed(true);
+    auto chain = MakeDdsHeader(8, 8, "DXT1", 0, 4);
+    chain.resize(chain.size() + 4 * 8 + 8 + 8 + 8, 0);  // 8x8, 4x4, 2x2, 1x1
+    Rec().ForgetRecord();
+    const TextureHandle mipped = Load(Api(), chain, true);
+    ASSERT_NE(mipped, nullptr);
+    EXPECT_EQ(mipped->levels, 4);
+    EXPECT_EQ(Rec().Count(Call::WriteCompressed), 4);
+    EXPECT_EQ(Load(Api(), chain, false)->levels, 1);
+    chain.resize(chain.size() - 8);  // the 1x1 level cut off: three levels
+    EXPECT_EQ(Load(Api(), chain, true)->levels, 3);
+
+    // A non-power-of-two compressed image is padded by whole blocks.
     auto wide = MakeDdsHeader(12, 4, "DXT5");
     wide.resize(wide.size() + 3 * 16, 0);
     const TextureHandle padded = Load(Api(), wide);
