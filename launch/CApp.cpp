@@ -17,8 +17,22 @@
 #include "frontend/cjOptions.h"
 #include "frontend/cjProfiles.h"
 #include "frontend/cjProfiles2.h"
+#include "engine/core/InputEventRecord.h"
+#include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxSprite.h"
+#include "engine/resources/druxMusicMgr.h"
+#include "engine/resources/druxResMgr.h"
 #include "game/cjGame.h"
+#include "launch/AppGlobals.h"
 #include "launch/ScreenIds.h"
+
+namespace {
+
+// Each mount goes to the head of the search order: "fsdata" is searched
+// first, the program's own folder last.
+constexpr const char* kSources[] = {"data", "sound", "script", "levels", "image", "lang", "font", "fsdata"};
+
+}  // namespace
 
 CApp::CApp() { gApp = this; }
 
@@ -35,12 +49,28 @@ bool CApp::Configure() {
 
 bool CApp::Startup() {
     platform->ChangeState(DRUX_STATE_ICONID, 1000);
+    resourceManager->MountLocal(nullptr);
+    for (const char* source : kSources) resourceManager->MountLocal(source);
+    resourceManager->LoadScript("tavril.zev");
+    gResMgr = resourceManager;
+    // The music manager outlives the application; a second start-up in one
+    // process (tests) replaces the first one's, whose resources are gone.
+    delete gMusicMgr;
+    gMusicMgr = new druxMusicMgr(resourceManager);
+    cursor = resourceManager->AnimationByName("mainCursor");
+    if (cursor) cursor->StartPlaying();
     CreateScreens();
+    leftEar = resourceManager->SpriteByName("guiLeftEar");
+    rightEar = resourceManager->SpriteByName("guiRightEar");
     ActivateScreen(SCREEN_LOGO, false);  // every later activation is modal
     return true;
 }
 
-bool CApp::Update(float dt) { return druxEngine::Update(dt); }
+bool CApp::Update(float dt) {
+    const bool quit = druxEngine::Update(dt);
+    if (cursor) cursor->Advance(dt);
+    return quit;
+}
 
 bool CApp::Draw() {
     // When BeginDraw fails (a lost frame) the steps still run; drawing
@@ -48,6 +78,10 @@ bool CApp::Draw() {
     platform->BeginDraw(nullptr);
     platform->ClearBuffers(0x00000000, true, true, false);
     DrawScreens();
+    if (gShowCursor && cursor && input) cursor->DrawAt(input->x, input->y);
+    // Over everything, covering the side bars of wide screens.
+    if (leftEar) leftEar->DrawAt(0.0f, 0.0f);
+    if (rightEar) rightEar->DrawAt(1024.0f, 0.0f);
     platform->EndDraw();
     return false;
 }

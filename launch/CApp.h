@@ -22,6 +22,8 @@ class cFinal1;
 class cFinal2;
 class cMMHelp;
 class cBuildPlace;
+class druxAnimation;
+class druxSprite;
 
 class CApp : public druxEngine {
 public:
@@ -57,6 +59,12 @@ public:
     cFinal2* final2 = nullptr;
     cMMHelp* mmHelp = nullptr;
     cBuildPlace* buildPlace = nullptr;
+
+    // Taken from the resource manager (not owned); null when the content
+    // does not declare them, and then not drawn.
+    druxAnimation* cursor = nullptr;
+    druxSprite* leftEar = nullptr;
+    druxSprite* rightEar = nullptr;
 
 private:
     void CreateScreens();

@@ -13,7 +13,7 @@ namespace {
 constexpr int kCursorFrame = 32;
 constexpr int kCursorFrames = 8;
 
-// An arrow pointer, tip at (1, 1), whose fill pulses from gold to aqua and
+// An arrow pointer whose fill pulses from gold to aqua and
 // back over the frames so the animation is plain to see.
 Image CursorSheet() {
     // Four frames per row: the second row exercises the frame layout's wrap.
@@ -22,17 +22,19 @@ Image CursorSheet() {
         const int ox = (f % 4) * kCursorFrame, oy = (f / 4) * kCursorFrame;
         const float t = 0.5f - 0.5f * std::cos(float(f) / kCursorFrames * 6.2831853f);
         const uint32_t fill = LerpArgb(0xFFFFD23C, 0xFF3CE6FF, t);
+        // Tip at (2, 3): with its 1.5-pixel outline the arrow stays inside its
+        // own cell, so smooth filtering never shows a neighbour's edge.
         auto arrow = [&](float grow, uint32_t colour) {
-            sheet.FillTriangle(ox + 1 - grow, oy + 1 - grow * 2, ox + 1 - grow, oy + 25 + grow, ox + 19 + grow * 2,
+            sheet.FillTriangle(ox + 2 - grow, oy + 3 - grow * 2, ox + 2 - grow, oy + 25 + grow, ox + 18 + grow * 2,
                                oy + 19 + grow, colour);
-            sheet.FillTriangle(ox + 8 - grow, oy + 18, ox + 13 + grow, oy + 16, ox + 19 + grow, oy + 29 + grow,
+            sheet.FillTriangle(ox + 8 - grow, oy + 18, ox + 12 + grow, oy + 16, ox + 18 + grow, oy + 28 + grow,
                                colour);
-            sheet.FillTriangle(ox + 8 - grow, oy + 18, ox + 19 + grow, oy + 29 + grow, ox + 14 - grow,
-                               oy + 31 + grow, colour);
+            sheet.FillTriangle(ox + 8 - grow, oy + 18, ox + 18 + grow, oy + 28 + grow, ox + 14 - grow,
+                               oy + 29 + grow, colour);
         };
         arrow(1.5f, 0xFF10202C);
         arrow(0.0f, fill);
-        sheet.FillCircle(ox + 5.5f, oy + 9.0f, 1.6f, 0xC0FFFFFF);
+        sheet.FillCircle(ox + 6.0f, oy + 11.0f, 1.6f, 0xC0FFFFFF);
     }
     return sheet;
 }
@@ -85,7 +87,8 @@ bool AddStartupContent(GameFolder& game, std::string* error) {
     cursor.name = "mainCursor";
     cursor.texture = "cursorTex";
     cursor.w = cursor.h = kCursorFrame;
-    cursor.hotX = cursor.hotY = 1;
+    cursor.hotX = 2;  // the arrow's tip
+    cursor.hotY = 3;
     cursor.frames = kCursorFrames;
     cursor.fps = 12;
     cursor.mode = {"LOOP"};

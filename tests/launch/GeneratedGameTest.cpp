@@ -1,0 +1,148 @@
+// The whole start-up on the generated sample folder, on the headless
+// backend: the sources are mounted, the main script read, and every frame
+// draws the cursor at the pointer and the two side pieces over the bars;
+// shutting down gives back every resource and platform reference.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxSprite.h"
+#include "engine/platform/sys/headless/RecordingDevice.h"
+#include "engine/resources/druxMusicMgr.h"
+#include "engine/resources/druxResMgr.h"
+#include "launch/AppGlobals.h"
+#include "launch/CApp.h"
+#include "support/HeadlessEngine.h"
+#include "tools/contentgen/content/Content.h"
+
+namespace {
+
+// The application, with each frame's quads kept as the recorder saw them.
+class ObservedApp : public CApp {
+public:
+    explicit ObservedApp(sys::HeadlessBackend& backend) : backend_(backend) {}
+    bool Draw() override {
+        sys::RecordingDevice* rec = backend_.Recorder();
+        if (rec) rec->ForgetRecord();
+        const bool result = CApp::Draw();
+        lastFrame.clear();
+        if (rec)
+            for (const auto& d : rec->Draws())
+                for (size_t i = 0; d.kind == DRUX_PRIM_QUADS && i + 3 < d.vertices.size(); i += 4) {
+                    QuadRecord q{};
+                    for (int c = 0; c < 4; ++c) q.v[c] = d.vertices[i + size_t(c)];
+                    q.texture = d.texture;
+                    lastFrame.push_back(q);
+                }
+        if (cursor) cursorFrames.insert(cursor->play.currentFrame);
+        resourcesSeen = gResMgr == ResourceManager() && gResMgr != nullptr;
+        ++frames;
+        return result;
+    }
+    std::vector<QuadRecord> lastFrame;
+    std::set<int> cursorFrames;
+    bool resourcesSeen = false;
+    int frames = 0;
+
+private:
+    sys::HeadlessBackend& backend_;
+};
+
+class GeneratedGame : public HeadlessEngine {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavril-game-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data());
+        contentgen::GameFolder game;
+        std::string error;
+        ASSERT_TRUE(contentgen::BuildGameContent(game, &error)) << error;
+        ASSERT_TRUE(game.Check().empty());
+        ASSERT_TRUE(game.Write(root_, &error)) << error;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(root_);  // the game runs in its folder
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    std::filesystem::path root_, previous_;
+};
+
+int FindQuad(const std::vector<QuadRecord>& quads, TextureHandle texture) {
+    for (size_t i = 0; i < quads.size(); ++i)
+        if (quads[i].texture == texture) return int(i);
+    return -1;
+}
+
+TEST_F(GeneratedGame, StartsDrawsCursorAndSidePiecesAndShutsDownInOrder) {
+    const int refsBefore = gDruxRefCount;
+    const uint32_t start = backend().Ticks();
+    backend().QueueEvent(start + 100, test::MouseMove(300, 200));
+    backend().QueueCloseAt(start + 1000);
+
+    auto* app = new ObservedApp(backend());
+    ASSERT_TRUE(app->Run(nullptr, "Tavril"));
+    EXPECT_GT(app->frames, 50);
+    EXPECT_TRUE(app->resourcesSeen) << "gResMgr is the engine's resource manager while the game runs";
+    EXPECT_NE(gMusicMgr, nullptr);
+    ASSERT_NE(app->cursor, nullptr) << "mainCursor from the generated script";
+    ASSERT_NE(app->leftEar, nullptr);
+    ASSERT_NE(app->rightEar, nullptr);
+    EXPECT_GE(app->cursorFrames.size(), 8u) << "the cursor animation plays round";
+    EXPECT_TRUE(app->cursor->play.playing);
+
+    const auto& quads = app->lastFrame;
+    const int cursorAt = FindQuad(quads, app->cursor->Texture());
+    const int leftAt = FindQuad(quads, app->leftEar->Texture());
+    ASSERT_GE(cursorAt, 0) << "the cursor is drawn";
+    ASSERT_GE(leftAt, 0) << "the side pieces are drawn";
+    const QuadRecord& c = quads[size_t(cursorAt)];
+    EXPECT_EQ(c.v[0].x, 298.0f) << "at the pointer, less the hot spot";
+    EXPECT_EQ(c.v[0].y, 197.0f);
+    EXPECT_EQ(c.v[2].x, 330.0f);
+    // Both pieces share one texture: the left comes first, then the right.
+    ASSERT_EQ(size_t(leftAt) + 2, quads.size()) << "the side pieces are drawn last, over everything";
+    EXPECT_GT(leftAt, cursorAt);
+    const QuadRecord& l = quads[size_t(leftAt)];
+    const QuadRecord& r = quads[size_t(leftAt) + 1];
+    EXPECT_EQ(r.texture, l.texture);
+    EXPECT_EQ(l.v[0].x, -192.0f) << "the left piece lies left of the logical screen";
+    EXPECT_EQ(l.v[2].x, 0.0f);
+    EXPECT_EQ(l.v[2].y, 768.0f);
+    EXPECT_EQ(r.v[0].x, 1024.0f) << "the right piece lies right of it";
+    EXPECT_EQ(r.v[2].x, 1216.0f);
+    EXPECT_EQ(r.v[0].u, l.v[1].u) << "the right piece is the left one mirrored";
+    EXPECT_EQ(r.v[1].u, l.v[0].u);
+
+    delete app;
+    EXPECT_EQ(gApp, nullptr);
+    EXPECT_EQ(gResMgr, nullptr) << "the resource manager went with the engine";
+    EXPECT_FALSE(drux().HasWindow());
+    // Only the music manager, which lives to the end of the process, still
+    // holds a platform reference: every resource gave its own back.
+    EXPECT_EQ(gDruxRefCount, refsBefore + 1);
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
+    EXPECT_EQ(gDruxRefCount, refsBefore);
+}
+
+TEST_F(GeneratedGame, MusicPlaysByNameOnceStarted) {
+    backend().QueueCloseAt(backend().Ticks() + 300);
+    auto* app = new ObservedApp(backend());
+    ASSERT_TRUE(app->Run(nullptr, "Tavril"));
+    ASSERT_NE(gMusicMgr, nullptr);
+    gMusicMgr->Play("menu", 1, 6.0f);
+    EXPECT_TRUE(drux().IsMusicPlaying(gResMgr->MusicByName("menu")));
+    gMusicMgr->Play("about", 1, 6.0f);
+    EXPECT_EQ(gMusicMgr->ChannelCount(), 2);
+    delete app;
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
+}
+
+}  // namespace
