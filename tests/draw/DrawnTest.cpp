@@ -2,6 +2,7 @@
 // coordinates on padded textures, and glyph quads where the font says.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -179,6 +180,35 @@ TEST_F(Drawn, ZotFramesChangePictures) {
     const auto quads = QuadsOf([&] { a.DrawAt(100, 100); });
     ASSERT_EQ(quads.size(), 1u);
     EXPECT_EQ(quads[0].v[0].x, 95.0f) << "drawn at the position + offset - origin";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Drawn, DamagedFramePicturesGiveUntexturedFrames) {
+    contentgen::ZotAnimation z;
+    z.pictureBase = "bad_";
+    z.frames = {{0, 0, 0, 0, 0, 8, 8}, {1, 0, 0, 0, 0, 8, 8}, {2, 0, 0, 0, 0, 8, 8}};
+    const std::string text = contentgen::ZotText(z);
+    Save("d.zot", std::vector<uint8_t>(text.begin(), text.end()));
+    std::vector<uint8_t> png = contentgen::Image(16, 16, 0xFFFFFFFF).EncodePng();
+    Save("bad_0.png", std::vector<uint8_t>(png.begin(), png.begin() + long(png.size() / 2)));  // cut short
+    Save("bad_1.png", {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'});
+    Save("bad_2.png", png);
+    druxAnimZOT a("d.zot");
+    ASSERT_EQ(a.pictures.Count(), 3);
+    EXPECT_TRUE(IsNoTexture(a.pictures.Get(0)));
+    EXPECT_TRUE(IsNoTexture(a.pictures.Get(1)));
+    EXPECT_FALSE(IsNoTexture(a.pictures.Get(2)));
+    for (int n = 0; n < 3; ++n) {
+        a.ShowFrame(n);
+        const auto quads = QuadsOf([&] { a.DrawAt(10, 10); });
+        ASSERT_EQ(quads.size(), 1u) << "frame " << n;
+        EXPECT_EQ(IsNoTexture(quads[0].texture), n < 2) << "frame " << n;
+        EXPECT_EQ(quads[0].v[2].x, 18.0f) << "frame " << n;
+        for (const VertexRecord& v : quads[0].v) EXPECT_TRUE(std::isfinite(v.u) && std::isfinite(v.v));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/platform/c_DRUX.h"
@@ -28,6 +29,11 @@ public:
         if (!f) return false;
         const bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
         return std::fclose(f) == 0 && ok;
+    }
+
+    ~ScratchSource() {
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
     }
 
 private:
