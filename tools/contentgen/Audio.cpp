@@ -12,6 +12,9 @@ namespace {
 void Put32(std::vector<uint8_t>& o, uint32_t v) {
     for (int i = 0; i < 4; ++i) o.push_back(uint8_t(v >> (8 * i)));
 }
+void PutTag(std::vector<uint8_t>& o, const char* tag) {
+    for (; *tag; ++tag) o.push_back(uint8_t(*tag));
+}
 void Put16(std::vector<uint8_t>& o, uint16_t v) {
     o.push_back(uint8_t(v));
     o.push_back(uint8_t(v >> 8));
@@ -45,9 +48,9 @@ float MidiToHz(int note) { return 440.0f * std::pow(2.0f, (note - 69) / 12.0f); 
 std::vector<uint8_t> EncodeWav16(const Pcm& pcm) {
     const uint32_t dataBytes = uint32_t(pcm.samples.size() * 2);
     std::vector<uint8_t> o;
-    o.insert(o.end(), {'R', 'I', 'F', 'F'});
+    PutTag(o, "RIFF");
     Put32(o, 36 + dataBytes);
-    o.insert(o.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(o, "WAVEfmt ");
     Put32(o, 16);
     Put16(o, 1);  // PCM
     Put16(o, uint16_t(pcm.channels));
@@ -55,7 +58,7 @@ std::vector<uint8_t> EncodeWav16(const Pcm& pcm) {
     Put32(o, uint32_t(pcm.rate * pcm.channels * 2));
     Put16(o, uint16_t(pcm.channels * 2));
     Put16(o, 16);
-    o.insert(o.end(), {'d', 'a', 't', 'a'});
+    PutTag(o, "data");
     Put32(o, dataBytes);
     for (float s : pcm.samples) Put16(o, uint16_t(int16_t(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))));
     return o;
