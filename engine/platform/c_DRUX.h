@@ -113,6 +113,8 @@ public:
     virtual void ReleaseTexture(TextureHandle texture) = 0;
     virtual int TextureWidth(TextureHandle texture, bool asLoaded) = 0;
     virtual int TextureHeight(TextureHandle texture, bool asLoaded) = 0;
+    // Points at texel (x, y) of level 0; rows are always the surface width
+    // x 4 bytes apart (TextureWidth(texture, false) texels).
     virtual uint32_t* LockTexturePixels(TextureHandle texture, bool readOnly, int x, int y, int w, int h) = 0;
     virtual void UnlockTexturePixels(TextureHandle texture) = 0;
 
@@ -181,6 +183,7 @@ public:
     virtual void SaveScreenshot(const char* fileName) = 0;
 
     // direct device access (3-D models)
+    // Null while no device exists; see engine/platform/Device3D.h.
     virtual Device3D* Direct3DDevice() = 0;
     virtual bool BeginDrawKeepView(DrawTarget* target) = 0;
     virtual void EndDrawNoBars() = 0;

@@ -1,5 +1,6 @@
 // Textures on the headless device: loading, padding, locking, objects.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -406,4 +407,27 @@ TEST(BmpWriter, RowsBottomUpInBlueGreenRedPaddedToFourBytes) {
     const std::vector<uint8_t> pixels = {0x90, 0x80, 0x70, 0xC0, 0xB0, 0xA0, 0, 0,
                                          0x30, 0x20, 0x10, 0x60, 0x50, 0x40, 0, 0};
     EXPECT_EQ(std::vector<uint8_t>(bmp.begin() + 54, bmp.end()), pixels);
+}
+
+TEST_F(HeadlessRender, ImagesAndTextureObjectsLoadByNameThroughTheSearchSources) {
+    Open();
+    const std::string folder = std::string(TAVRIL_BINARY_DIR) + "/render-images";
+    std::filesystem::create_directories(folder + "/Gfx");
+    const auto png = MakePng(20, 10, Pattern);
+    std::ofstream(folder + "/Gfx/Sprite.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    ASSERT_TRUE(Api()->MountSource(folder.c_str(), false));
+
+    const TextureHandle t = Api()->LoadImageTexture("gfx\\sprite.png", 0, false);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(Api()->TextureWidth(t, true), 20);
+    EXPECT_EQ(Api()->TextureWidth(t, false), 32);
+    DRUX_TEX* object = Api()->LoadTexObject("gfx/sprite.png", 0, false);
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->Height(true), 10);
+    EXPECT_EQ(object->Height(false), 16);
+    EXPECT_EQ(Api()->LoadImageTexture("gfx\\missing.png", 0, false), nullptr);
+    Api()->ReleaseTexObject(object);
+    Api()->UnmountSource(folder.c_str());
+    std::filesystem::remove_all(folder);
 }
