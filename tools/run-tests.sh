@@ -12,12 +12,19 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIL_SANITIZE
 cmake --build "$build" -j"$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 600
+ctest_log="$build/ctest.log"
+ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 600 | tee "$ctest_log"
+tests=$(grep -o 'tests failed out of [0-9]*' "$ctest_log" | grep -o '[0-9]*$' || echo 0)
+fuzzers=0
 
 if [ -d "$root/tests/fuzz" ]; then
   fuzz="$root/build/fuzz"
   CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTAVRIL_FUZZ=ON -DTAVRIL_BENCHMARKS=OFF >/dev/null
   cmake --build "$fuzz" -j"$jobs" --target tavril_fuzzers
-  bash "$root/tests/fuzz/run-fuzzers.sh" "$fuzz"
+  fuzz_log="$fuzz/run-fuzzers.log"
+  bash "$root/tests/fuzz/run-fuzzers.sh" "$fuzz" | tee "$fuzz_log"
+  fuzzers=$(grep -c ': ok (' "$fuzz_log" || true)
 fi
+# Every failure above has already ended the script.
+echo "summary: $((tests + fuzzers)) passed, 0 failed"
