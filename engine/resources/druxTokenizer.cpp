@@ -1,5 +1,7 @@
 #include "engine/resources/druxTokenizer.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -95,7 +97,14 @@ int druxTokenizer::NextToken() {
     return kind = TOK_WORD;
 }
 
-float druxTokenizer::TokenAsFloat() const { return static_cast<float>(std::atof(text)); }
+float druxTokenizer::TokenAsFloat() const {
+    // A word such as +1e50 is a double beyond any float; converting that is
+    // undefined, so it goes to the infinity the conversion would round to.
+    const double value = std::atof(text);
+    if (value > FLT_MAX) return HUGE_VALF;
+    if (value < -FLT_MAX) return -HUGE_VALF;
+    return static_cast<float>(value);
+}
 
 bool druxTokenizer::TokenAsBool() const { return text[0] == 't' || text[0] == 'T'; }
 
@@ -106,8 +115,10 @@ int druxTokenizer::TokenAsHex() const {
         if (c >= 'a') c -= 39;
         if (c >= 'A') c -= 7;
         int digit = c - '0';
-        // Letters past f count as 15; characters below '0' (which no colour
-        // value holds) count as 0 rather than smearing ones over the word.
+        // Past the hex digits the two shifts give uneven values, kept as they
+        // are: G-Z, g and m-z count 15, but h-l land on 10-14. Characters
+        // below '0' (which no colour value holds) count as 0 rather than
+        // smearing ones over the word.
         if (digit > 15) digit = 15;
         if (digit < 0) digit = 0;
         result = (result << 4) | static_cast<uint32_t>(digit);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -172,12 +173,14 @@ TEST(druxTokenizer, TokenConversions) {
         {"80FFFFFF", static_cast<int>(0x80FFFFFFu), false, 80.0f},
         {"ff", 0xFF, false, 0.0f},
         {"123456789A", 0x3456789A, false, 123456789.0f},  // only the last eight digits
-        {"tiger", 0xFBFEF, true, 0.0f},  // g and letters past m count as 15
+        {"tiger", 0xFBFEF, true, 0.0f},  // g and m-z count as 15, h-l as 10-14
         {"TRUE", 0xFFFE, true, 0.0f},
         {"yes", 0xFEF, false, 0.0f},
         {"1", 1, false, 1.0f},
         {"-2.5", 0x205, false, -2.5f},  // characters below 0 count as 0
         {"", 0, false, 0.0f},
+        {"+1e50", 0x1E50, false, HUGE_VALF},  // a word beyond any float
+        {"-1e300", 0x1E300, false, -HUGE_VALF},
     };
     for (const Case& c : cases) {
         druxTokenizer t;
