@@ -37,7 +37,13 @@ bool FramePlayback::Advance(float dt, int* next) {
         if (m == 1 || m == 2) playing = false;
         else if (m == 3 || m == 6 || m == 7) step = -step;
     }
-    if (!playing) return false;
+    if (!playing) {
+        // The stepping loop this `if` replaces went on after a stop only to
+        // use up the timer: leave what a loop would have left, less than one
+        // frame time, for a user that sets playing again.
+        timer = std::fmod(timer, frameTime);
+        return false;
+    }
     *next = currentFrame + step;
     return true;
 }

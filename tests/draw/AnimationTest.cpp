@@ -97,6 +97,17 @@ TEST(Animation, OneFrameStepPerAdvance) {
     EXPECT_EQ(a.play.currentFrame, 2);
 }
 
+TEST(Animation, AStopUsesUpTheTimer) {
+    druxAnimation a = Make(2, 10, 0, 0, 8, 8, 64);
+    a.ApplyMode(0);
+    a.StartPlaying();
+    a.Advance(0.1f);
+    a.Advance(0.35f);  // past the last frame: stops
+    ASSERT_FALSE(a.play.playing);
+    EXPECT_EQ(a.play.currentFrame, 1);
+    EXPECT_NEAR(a.play.timer, 0.05f, 1e-5f) << "the time beyond whole frame times is all that is left";
+}
+
 TEST(Animation, BadFrameTimesNeverStep) {
     const float fpsValues[] = {0.0f, -5.0f, std::numeric_limits<float>::infinity(),
                                std::numeric_limits<float>::quiet_NaN(), 1e-45f};
