@@ -72,6 +72,22 @@ TEST_F(Music, ASourceThatRanDryIsRestarted) {
     EXPECT_GT(QuietestWindow(Play(kRate), 0, kRate), 0.8 * SineRms(kAmp));
 }
 
+TEST_F(Music, ASourceThatRanDryOnItsLastPieceStillPlaysIt) {
+    // Stereo: 4,096 frames a buffer. Two buffers go at the start; the stall
+    // leaves the last 2,048 frames for the refill that also finds the end.
+    constexpr int kTail = 2048;
+    const int h = OpenTone(2 * MusicStream::kBufferSamples / 2 + kTail);
+    Api().StartMusic(h, false, 0.0f);
+    Render(3 * MusicStream::kBufferSamples);
+    ASSERT_EQ(Audio().Music(h)->Source().State(), SourceState::Stopped);
+    Audio().Update(0.016f);
+    EXPECT_TRUE(Audio().Music(h)->IsExhausted());
+    EXPECT_TRUE(Api().IsMusicPlaying(h)) << "the last piece is queued and plays";
+    const Mix tail = Play(3 * kTail);
+    EXPECT_NEAR(tail.LastAudible(), kTail, 100);
+    EXPECT_FALSE(Api().IsMusicPlaying(h));
+}
+
 TEST_F(Music, StreamsShorterThanOneBufferAreHeard) {
     constexpr int kShort = 3000;  // 3,000 mono samples: less than one buffer
     const int once = OpenTone(kShort, 1);

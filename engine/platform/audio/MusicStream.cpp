@@ -113,12 +113,18 @@ void MusicStream::Update(float scale, uint32_t now) {
     SourceState state = source_.State();
     if (state == SourceState::Paused) return;
 
+    bool requeued = false;
     for (int processed = source_.ProcessedBuffers(); processed > 0; --processed) {
         AlBuffer* buffer = BufferWithId(source_.UnqueueOne());
         if (!buffer) break;
-        if (!exhausted_ && Refill(*buffer)) source_.Queue(*buffer);
+        if (!exhausted_ && Refill(*buffer)) {
+            source_.Queue(*buffer);
+            requeued = true;
+        }
     }
-    if (!exhausted_ && state == SourceState::Stopped) {  // it ran dry
+    // It ran dry. A refill that found the end may still have queued the last
+    // piece, which must play before the stream counts as finished.
+    if (state == SourceState::Stopped && (!exhausted_ || requeued)) {
         source_.Play();
         state = source_.State();
     }
