@@ -111,9 +111,12 @@ void DRUX_Impl::ChangeState(int id, DruxStateValue value) {
             if (HasWindow()) backend_->SetIcon(states_.iconId);
             return;
         case DRUX_STATE_CAPTION: {
+            // The text may be the caption buffer itself (as QueryState gives
+            // it) or a part of it, so the copy must allow overlap.
             const char* text = reinterpret_cast<const char*>(value);
-            std::strncpy(states_.caption, text ? text : "", sizeof states_.caption - 1);
-            states_.caption[sizeof states_.caption - 1] = '\0';
+            const std::size_t length = text ? strnlen(text, sizeof states_.caption - 1) : 0;
+            if (length) std::memmove(states_.caption, text, length);
+            states_.caption[length] = '\0';
             if (HasWindow()) backend_->SetTitle(states_.caption);
             return;
         }

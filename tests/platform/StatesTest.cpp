@@ -66,6 +66,13 @@ TEST_F(States, CaptionIsCopiedAndCutAt255Characters) {
     EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(drux().QueryState(DRUX_STATE_CAPTION))), 255u);
     EXPECT_EQ(reinterpret_cast<const char*>(drux().QueryState(DRUX_STATE_CAPTION)), caption)
         << "always the platform's own buffer";
+
+    // The buffer QueryState gives, or a part of it, may be handed back.
+    drux().ChangeState(DRUX_STATE_CAPTION, ToStateValue("Tavril Deep"));
+    drux().ChangeState(DRUX_STATE_CAPTION, drux().QueryState(DRUX_STATE_CAPTION));
+    EXPECT_STREQ(caption, "Tavril Deep");
+    drux().ChangeState(DRUX_STATE_CAPTION, ToStateValue(caption + 7));
+    EXPECT_STREQ(caption, "Deep");
 }
 
 TEST_F(States, FrameRateGivesTheFrameDelay) {
