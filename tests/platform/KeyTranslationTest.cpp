@@ -19,6 +19,12 @@ TEST(VirtualKeys, FromSdlKeysAndPositions) {
         {0x0444, SDL_SCANCODE_A, 'A'},      // Cyrillic ef on the A key: by position
         {0x044F, SDL_SCANCODE_Z, 'Z'},
         {SDLK_m, SDL_SCANCODE_SEMICOLON, 'M'},
+        {SDLK_COMMA, SDL_SCANCODE_M, 188},   // French comma where US has M: not a second M
+        {SDLK_QUOTE, SDL_SCANCODE_Q, 222},   // Dvorak: quote, comma, period, semicolon
+        {SDLK_COMMA, SDL_SCANCODE_W, 188},   // on US letter positions
+        {SDLK_PERIOD, SDL_SCANCODE_E, 190},
+        {SDLK_SEMICOLON, SDL_SCANCODE_Z, 186},
+        {SDLK_EXCLAIM, SDL_SCANCODE_A, 0},    // other punctuation on a letter has no code
         {SDLK_0, SDL_SCANCODE_0, '0'},
         {SDLK_9, SDL_SCANCODE_9, '9'},
         {SDLK_AMPERSAND, SDL_SCANCODE_1, '1'},  // French digit row: by position

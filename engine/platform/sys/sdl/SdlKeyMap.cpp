@@ -70,11 +70,31 @@ char ShiftedUs(char c) {
     return c;
 }
 
+// The punctuation code of a character, as the US keyboard gives it to the
+// key that types that character; 0 for the others.
+int PunctuationVirtualKey(SDL_Keycode key) {
+    static const struct {
+        char plain, shifted;
+        int vk;
+    } keys[] = {{';', ':', 186}, {'=', '+', 187}, {',', '<', 188}, {'-', '_', 189},
+                {'.', '>', 190}, {'/', '?', 191}, {'`', '~', 192}, {'[', '{', 219},
+                {'\\', '|', 220}, {']', '}', 221}, {'\'', '"', 222}};
+    for (const auto& k : keys)
+        if (key == k.plain || key == k.shifted) return k.vk;
+    return 0;
+}
+
 }  // namespace
 
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scan) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    // A Latin layout that puts punctuation where US has a letter (the comma
+    // of a French keyboard, the quote and comma of Dvorak) does not make
+    // that key a second copy of the letter: it goes by its character. Only
+    // a non-Latin layout (Cyrillic) takes its letters by position.
+    if (scan >= SDL_SCANCODE_A && scan <= SDL_SCANCODE_Z && key > 0 && key < 0x80)
+        return PunctuationVirtualKey(key);
     return VirtualKeyFromScancode(scan);
 }
 
