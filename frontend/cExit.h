@@ -1,4 +1,4 @@
-// The ends the program once no transition runs. For now a screen that updates and draws nothing; its
+// The screen that ends the program once no transition runs. For now a screen that updates and draws nothing; its
 // behaviour comes with the work that builds this screen.
 #pragma once
 
