@@ -75,7 +75,8 @@ TEST(VirtualKeys, FromSdlKeysAndPositions) {
 TEST(KeyCharacters, ControlCharactersAndUsAscii) {
     using Mods = sys::KeyModifiers;
     const Mods none, shift{true, false, false, false}, ctrl{false, true, false, false},
-        caps{false, false, true, false}, num{false, false, false, true}, shiftCaps{true, false, true, false};
+        caps{false, false, true, false}, num{false, false, false, true}, shiftCaps{true, false, true, false},
+        ctrlAlt{false, true, false, false, true};
     const struct {
         SDL_Keycode key;
         Mods mods;
@@ -87,11 +88,15 @@ TEST(KeyCharacters, ControlCharactersAndUsAscii) {
         {SDLK_1, none, '1'},       {SDLK_1, shift, '!'},      {SDLK_1, caps, '1'},      {SDLK_SLASH, shift, '?'},
         {SDLK_QUOTE, shift, '"'},  {SDLK_SPACE, none, ' '},   {SDLK_KP_5, num, '5'},    {SDLK_KP_5, none, 0},
         {SDLK_KP_PLUS, none, '+'}, {SDLK_F1, none, 0},        {SDLK_LEFT, none, 0},     {SDLK_LSHIFT, shift, 0},
+        // Ctrl types nothing with digits and punctuation, but Space stays
+        // Space; with Alt as well (AltGr on some layouts) the key types.
+        {SDLK_1, ctrl, 0},         {SDLK_COMMA, ctrl, 0},     {SDLK_KP_PLUS, ctrl, 0},  {SDLK_SPACE, ctrl, ' '},
+        {SDLK_1, ctrlAlt, '1'},
     };
     for (const auto& c : cases) {
         const int vk = sys::VirtualKeyFromSdl(c.key, SDL_GetScancodeFromKey(c.key));
         int got = sys::ControlCharacterFromKey(c.key, vk, c.mods);
-        if (!got) got = sys::AsciiFromKey(c.key, c.mods);
+        if (!got && !sys::CtrlTypesNothing(c.key, c.mods)) got = sys::AsciiFromKey(c.key, c.mods);
         EXPECT_EQ(got, c.character) << SDL_GetKeyName(c.key) << " shift " << c.mods.shift << " ctrl "
                                     << c.mods.ctrl << " caps " << c.mods.caps;
     }

@@ -168,7 +168,9 @@ bool SdlBackend::TranslateKey(const SDL_KeyboardEvent& key, Event* out) {
     mods.ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
     mods.caps = (key.keysym.mod & KMOD_CAPS) != 0;
     mods.num = (key.keysym.mod & KMOD_NUM) != 0;
+    mods.alt = (key.keysym.mod & KMOD_ALT) != 0;
     int character = ControlCharacterFromKey(code, vk, mods);
+    const bool typesNothing = CtrlTypesNothing(code, mods);
 
     if (key.type == SDL_KEYDOWN) {
         // The text the window system made of this key press comes as the
@@ -180,7 +182,7 @@ bool SdlBackend::TranslateKey(const SDL_KeyboardEvent& key, Event* out) {
             SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
             hasText = true;
         }
-        if (!character) {
+        if (!character && !typesNothing) {
             if (hasText) {
                 std::size_t length = 0;
                 character = Cp1251FromUnicode(DecodeUtf8(next.text.text, &length));
@@ -202,7 +204,7 @@ bool SdlBackend::TranslateKey(const SDL_KeyboardEvent& key, Event* out) {
         out->repeat = key.repeat != 0;
     } else {
         if (!vk) return false;
-        if (!character) character = AsciiFromKey(code, mods);
+        if (!character && !typesNothing) character = AsciiFromKey(code, mods);
         out->kind = Event::Kind::KeyUp;
     }
     out->vk = vk;

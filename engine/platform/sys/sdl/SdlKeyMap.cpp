@@ -119,6 +119,10 @@ int ControlCharacterFromKey(SDL_Keycode key, int vk, const KeyModifiers& mods) {
     }
 }
 
+bool CtrlTypesNothing(SDL_Keycode key, const KeyModifiers& mods) {
+    return mods.ctrl && !mods.alt && key != SDLK_SPACE;
+}
+
 int AsciiFromKey(SDL_Keycode key, const KeyModifiers& mods) {
     if (key >= SDLK_a && key <= SDLK_z) {
         const bool upper = mods.shift != mods.caps;

@@ -13,13 +13,17 @@ namespace sys {
 int VirtualKeyFromSdl(SDL_Keycode key, SDL_Scancode scan);
 
 struct KeyModifiers {
-    bool shift = false, ctrl = false, caps = false, num = false;
+    bool shift = false, ctrl = false, caps = false, num = false, alt = false;
 };
 
 // The control characters (8 Backspace, 9 Tab, 13 Enter, 27 Escape, Ctrl
 // with a letter 1..26 and the few other Ctrl combinations), 0 when the key
 // makes none.
 int ControlCharacterFromKey(SDL_Keycode key, int vk, const KeyModifiers& mods);
+// Ctrl (without Alt) turns a key's printable character into nothing, as the
+// Windows translation does for digits and punctuation; only Space keeps its
+// own. Ctrl's control characters come from ControlCharacterFromKey.
+bool CtrlTypesNothing(SDL_Keycode key, const KeyModifiers& mods);
 // The printable ASCII character of a key on a US layout with Shift and Caps
 // Lock applied; 0 when it makes none.
 int AsciiFromKey(SDL_Keycode key, const KeyModifiers& mods);
