@@ -16,6 +16,17 @@ namespace {
 
 uint64_t Key(int kind, int32_t hash) { return uint64_t(uint32_t(kind)) << 32 | uint32_t(hash); }
 
+// What SPRITE and ANIMATION entries set on their new object, in this order:
+// the flips come last so that they act on the hot spot as given.
+void ApplySpriteFields(druxSprite& sprite, const SpriteFields& f) {
+    sprite.hotX = f.hotX;
+    sprite.hotY = f.hotY;
+    sprite.SetTint(f.colour);
+    sprite.SetDepth(f.z);
+    sprite.quad.blend = f.blend;
+    sprite.ApplyFlip(f.flipX, f.flipY, false);
+}
+
 }  // namespace
 
 druxResMgr::druxResMgr(const char* scriptName) {
@@ -127,12 +138,7 @@ void druxResMgr::LoadEntry(int index) {
         auto* s = static_cast<RES_SPRITE*>(item);
         const SpriteFields& f = s->f;
         auto* sprite = new druxSprite(TextureByName(s->texture), f.x, f.y, f.w, f.h);
-        sprite->hotX = f.hotX;
-        sprite->hotY = f.hotY;
-        sprite->SetTint(f.colour);
-        sprite->SetDepth(f.z);
-        sprite->quad.blend = f.blend;
-        sprite->ApplyFlip(f.flipX, f.flipY, false);
+        ApplySpriteFields(*sprite, f);
         s->data = reinterpret_cast<uintptr_t>(sprite);
         break;
     }
@@ -140,12 +146,7 @@ void druxResMgr::LoadEntry(int index) {
         auto* a = static_cast<RES_ANIMATION*>(item);
         const SpriteFields& f = a->f;
         auto* anim = new druxAnimation(TextureByName(a->texture), a->frames, a->fps, f.x, f.y, f.w, f.h);
-        anim->hotX = f.hotX;
-        anim->hotY = f.hotY;
-        anim->SetTint(f.colour);
-        anim->SetDepth(f.z);
-        anim->quad.blend = f.blend;
-        anim->ApplyFlip(f.flipX, f.flipY, false);
+        ApplySpriteFields(*anim, f);
         // Without MODE this is mode 0: the animation plays once and stops.
         anim->ApplyMode(a->mode);
         a->data = reinterpret_cast<uintptr_t>(anim);

@@ -115,6 +115,30 @@ TEST_F(ResourceLoading, ReleasedTextsReadEmpty) {
     EXPECT_STREQ(mgr.TextByName("hello"), "") << "never null";
 }
 
+TEST_F(ResourceLoading, SpritesAndAnimationsTakeTheirEntryFields) {
+    Write("s.zev", "SPRITE s { RECT = 0, 0, 10, 20 HOTSPOT = 3, 4 COLOR = \"80112233\" ZORDER = 0.25 BLEND = COLORADD "
+                   "FLIP = true, true }\n"
+                   "ANIMATION a { RECT = 0, 0, 10, 20 HOTSPOT = 3, 4 COLOR = \"80112233\" ZORDER = 0.25 BLEND = COLORADD "
+                   "FLIP = true, true FRAMES = 2 MODE = REV }\n");
+    druxResMgr mgr("s.zev");
+    druxSprite* const made[] = {mgr.SpriteByName("s"), mgr.AnimationByName("a")};
+    for (druxSprite* sp : made) {
+        ASSERT_NE(sp, nullptr);
+        EXPECT_EQ(sp->hotX, 3.0f) << "flips from a script leave the hot spot as given";
+        EXPECT_EQ(sp->hotY, 4.0f);
+        EXPECT_FALSE(sp->flipHotSpot);
+        EXPECT_TRUE(sp->flipX && sp->flipY) << "an animation's mode keeps its flips";
+        EXPECT_EQ(sp->quad.blend, DRUX_BLENDBIT_COLORADD);
+        for (const VertexRecord& v : sp->quad.v) {
+            EXPECT_EQ(v.colour, 0x80112233u);
+            EXPECT_EQ(v.z, 0.25f);
+        }
+        // Both flips: corner 0 shows the source rectangle's bottom-right.
+        EXPECT_EQ(sp->quad.v[0].u, 10.0f);
+        EXPECT_EQ(sp->quad.v[0].v, 20.0f);
+    }
+}
+
 TEST_F(ResourceLoading, ScriptAnimationsWithoutModePlayOnce) {
     Write("s.zev", "ANIMATION a { RECT = 0, 0, 4, 4 FRAMES = 3 FPS = 10 }\n"
                    "ANIMATION b { RECT = 0, 0, 4, 4 FRAMES = 0 FPS = -5 MODE = REV }\n");
