@@ -138,6 +138,10 @@ bool Renderer::ResetWithSize(int w, int h) {
     }
     gpu_->SetScreenSize(backW_, backH_);
     gpu_->BindTarget(nullptr);
+    // The device lets go of every texture a target is about to replace before
+    // any is freed: the bound one may well be a target's.
+    gpu_->BindTexture(nullptr);
+    deviceTexture_ = nullptr;
     for (auto& target : targets_) {
         textures_.erase(target->Texture());
         target->gpu = gpu_->CreateTarget(target->width, target->height, target->depth);

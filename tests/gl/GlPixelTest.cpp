@@ -279,10 +279,19 @@ bool AnswerTrue() { return true; }
 TEST_F(GlRender, ResetEmptiesTargetsAndKeepsTextures) {
     Open(256, 192);
     drux_->ChangeState(DRUX_STATE_ONDEVICERESET, ToStateValue(&AnswerTrue));
+    DrawTarget* older = Api()->CreateDrawTarget(32, 32, false);
     DrawTarget* target = Api()->CreateDrawTarget(64, 48, false);
+    ASSERT_NE(older, nullptr);
     ASSERT_TRUE(Api()->BeginDraw(target));
     Api()->ClearTarget(kRed);
     Api()->EndDraw();
+    // The device still has the target's texture bound when the reset replaces
+    // it, and another target is re-created after it.
+    ASSERT_TRUE(Api()->BeginDraw(nullptr));
+    const QuadRecord shown = Quad(Api()->DrawTargetTexture(target), 2, 0, 0, 64, 48, kWhite);
+    Api()->DrawQuad(&shown);
+    Api()->EndDraw();
+    EXPECT_EQ(Pixel(8, 8) & 0xFFFFFFu, kRed & 0xFFFFFFu);
     const TextureHandle t = Api()->CreateBlankTexture(1, 1);
     uint32_t* p = Api()->LockTexturePixels(t, false, 0, 0, 0, 0);
     ASSERT_NE(p, nullptr);
