@@ -321,10 +321,12 @@ void Renderer::SwitchBatch(int kind, TextureHandle texture, int blend) {
 
 void Renderer::DrawLine(float x1, float y1, float x2, float y2, uint32_t colour, float z) {
     if (!frameOpen_) return;
-    // Lines are never textured: the device unbinds the texture as well.
+    // Lines are never textured: the device unbinds the texture as well, also
+    // one bound through BindTexture, which the batch's record does not show.
     if (kind_ != DRUX_PRIM_LINES || count_ >= Capacity(DRUX_PRIM_LINES) || texture_ != nullptr ||
-        blend_ != DRUX_BLENDBIT_ALPHABLEND) {
+        blend_ != DRUX_BLENDBIT_ALPHABLEND || deviceTexture_ != nullptr) {
         SwitchBatch(DRUX_PRIM_LINES, nullptr, DRUX_BLENDBIT_ALPHABLEND);
+        BindDeviceTexture(nullptr);
     }
     VertexRecord* v = &batch_[static_cast<size_t>(count_) * 2];
     v[0] = {x1, y1, z, colour, 0.0f, 0.0f};

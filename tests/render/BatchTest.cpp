@@ -56,10 +56,16 @@ TEST_F(HeadlessRender, LineAfterQuadsFlushesThemAndDrawsUntexturedInModeTwo) {
     Api()->DrawQuad(&q);
     Api()->DrawQuad(&q);
     Api()->DrawLine(1, 2, 3, 4, 0xFF112233, 5);
+    // A texture bound on the device behind the batch's back (the batch still
+    // holds lines without one) does not texture the next line either.
+    Api()->BindTexture(t);
+    Api()->DrawLine(0, 0, 1, 1, 0xFFFFFFFF, 0);
     Api()->EndDraw();
 
     const auto& draws = Rec().Draws();
-    ASSERT_EQ(draws.size(), 2u);
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_EQ(draws[2].kind, DRUX_PRIM_LINES);
+    EXPECT_EQ(draws[2].texture, nullptr) << "lines are never textured";
     EXPECT_EQ(draws[0].kind, DRUX_PRIM_QUADS);
     EXPECT_EQ(draws[0].primitives, 2);
     EXPECT_EQ(draws[0].texture, t);
