@@ -9,7 +9,7 @@
 class DrawTarget {
 public:
     int width = 0, height = 0;  // the size of the texture actually created
-    bool depth = false;          // has a depth buffer of its own
+    bool depth = false;          // asked for depth of its own: the depth test starts on
     std::unique_ptr<GpuTarget> gpu;  // replaced, empty, at every device reset
 
     TextureHandle Texture() const { return gpu ? gpu->colour : nullptr; }

@@ -144,7 +144,7 @@ bool Renderer::ResetWithSize(int w, int h) {
     deviceTexture_ = nullptr;
     for (auto& target : targets_) {
         textures_.erase(target->Texture());
-        target->gpu = gpu_->CreateTarget(target->width, target->height, target->depth);
+        target->gpu = gpu_->CreateTarget(target->width, target->height, TargetNeedsDepthBuffer(target->depth));
         if (target->gpu) RegisterTarget(*target);
     }
     // A target whose texture could not be re-created cannot stay bound.
@@ -269,9 +269,10 @@ void Renderer::ClearTarget(uint32_t colour) {
 
 void Renderer::ClearBuffers(uint32_t colour, bool colourBuffer, bool depth, [[maybe_unused]] bool stencil) {
     if (!gpu_) return;
-    // Depth only where the bound target has a depth buffer. No target has a
+    // Depth whenever the screen has a depth buffer (a target then has one
+    // standing in for it) or the bound target has its own. No target has a
     // stencil buffer, so there is never one to clear.
-    const bool hasDepth = current_ ? current_->depth : ScreenDepth();
+    const bool hasDepth = ScreenDepth() || (current_ && current_->depth);
     const bool clearDepth = depth && hasDepth;
     if (!colourBuffer && !clearDepth) return;
     gpu_->Clear(nullptr, colourBuffer, colour, clearDepth, 1.0f, false);

@@ -140,6 +140,7 @@ private:
 
     static int Capacity(int kind) { return kBatchVertices / kind; }
     bool ScreenDepth() const;
+    bool TargetNeedsDepthBuffer(bool depth) const;
     void TargetSize(const DrawTarget* target, int* w, int* h) const;
     void ApplyBaselineStates();
     void BindCurrentTarget();

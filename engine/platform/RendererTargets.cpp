@@ -4,6 +4,12 @@
 #include "engine/platform/Renderer.h"
 #include "engine/platform/ScreenProjection.h"
 
+// While drawing into a target the 3-D code depth-tests against the screen's
+// depth buffer, which OpenGL cannot attach to a framebuffer object: a target
+// gets a depth buffer of its own in its stead whenever the screen has one.
+// Whether the test starts on still follows the caller's depth flag.
+bool Renderer::TargetNeedsDepthBuffer(bool depth) const { return depth || ScreenDepth(); }
+
 void Renderer::RegisterTarget(DrawTarget& target) {
     TextureEntry& entry = textures_[target.Texture()];
     entry.texture = nullptr;  // the target owns its colour texture
@@ -18,7 +24,7 @@ DrawTarget* Renderer::FindTarget(const DrawTarget* target) const {
 
 DrawTarget* Renderer::CreateDrawTarget(int w, int h, bool depth) {
     if (!gpu_ || w <= 0 || h <= 0 || w > gpu_->MaxTextureSize() || h > gpu_->MaxTextureSize()) return nullptr;
-    auto gpuTarget = gpu_->CreateTarget(w, h, depth);
+    auto gpuTarget = gpu_->CreateTarget(w, h, TargetNeedsDepthBuffer(depth));
     if (!gpuTarget) return nullptr;
     auto target = std::make_unique<DrawTarget>();
     target->width = gpuTarget->width;

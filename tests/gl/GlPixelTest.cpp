@@ -351,3 +351,27 @@ TEST_F(GlRender, MinifiedTexturesSampleWithAndWithoutMipmaps) {
         Api()->ReleaseTexture(t);
     }
 }
+
+// A target without a depth buffer of its own still depth-tests against one
+// standing in for the screen's, as the fish drawn into a captured screen need.
+TEST_F(GlRender, TargetWithoutOwnDepthTestsDepthLikeTheScreen) {
+    Open(1024, 768);
+    DrawTarget* target = Api()->CreateDrawTarget(128, 96, false);
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(Api()->BeginDraw(target));
+    Api()->ClearTarget(kBlack);
+    Api()->ClearBuffers(0, false, true, false);
+    Api()->EnableDepthTest(true);
+    const QuadRecord nearLeft = Quad(nullptr, 6, 0, 0, 512, 768, kRed, 100);
+    const QuadRecord farAll = Quad(nullptr, 6, 0, 0, 1024, 768, kGreen, 500);
+    Api()->DrawQuad(&nearLeft);
+    Api()->DrawQuad(&farAll);
+    Api()->SetViewTransform(0, 0, 0, 0, 0, 0, 0);
+    Api()->EnableDepthTest(false);
+    Api()->EndDraw();
+
+    std::vector<uint32_t> texels(128 * 96);
+    ASSERT_TRUE(gpu_->ReadTexels(*Api()->DrawTargetTexture(target), texels.data()));
+    EXPECT_EQ(texels[48 * 128 + 10], kRed) << "the nearer quad stays in front";
+    EXPECT_EQ(texels[48 * 128 + 100], kGreen);
+}

@@ -320,18 +320,24 @@ TEST_F(HeadlessRender, ClearsHonourTheDepthBufferOfTheBoundTarget) {
     DrawTarget* deep = Api()->CreateDrawTarget(16, 16, true);
     struct Case {
         DrawTarget* target;
-        bool depthCleared;
+        bool targetClearsDepth;   // ClearTarget: only a target with depth of its own, or the screen
+        bool buffersClearDepth;   // ClearBuffers: wherever the screen has depth, as a plain target
+                                  // has a depth buffer standing in for the screen's
     };
-    for (const Case& c : {Case{nullptr, true}, Case{plain, false}, Case{deep, true}}) {
+    for (const Case& c : {Case{nullptr, true, true}, Case{plain, false, true}, Case{deep, true, true}}) {
         Rec().ForgetRecord();
         ASSERT_TRUE(Api()->BeginDraw(c.target));
         Api()->ClearTarget(0xFF00FF00);
         Api()->ClearBuffers(0, false, true, false);
         Api()->EndDrawNoBars();
         ASSERT_GE(Rec().Clears().size(), 1u);
-        EXPECT_EQ(Rec().Clears()[0].depth, c.depthCleared);
+        EXPECT_EQ(Rec().Clears()[0].depth, c.targetClearsDepth);
         EXPECT_EQ(Rec().Clears()[0].argb, 0xFF00FF00u);
-        EXPECT_EQ(Rec().Clears().size(), c.depthCleared ? 2u : 1u) << "a depth-only clear without depth is nothing";
+        EXPECT_EQ(Rec().Clears().size(), c.buffersClearDepth ? 2u : 1u) << "a depth-only clear without depth is nothing";
+        if (Rec().Clears().size() == 2u) {
+            EXPECT_TRUE(Rec().Clears()[1].depth);
+            EXPECT_FALSE(Rec().Clears()[1].colour);
+        }
         EXPECT_EQ(Rec().Clears()[0].targetColour, c.target ? Api()->DrawTargetTexture(c.target) : nullptr);
     }
 }
