@@ -210,20 +210,23 @@ void druxSprite::SetSourceRect(float x, float y, float w_, float h_, bool resize
     ApplyFlip(fx, fy, flipHotSpot);
 }
 
+namespace {
+
+// Corner 0..3 sets one vertex, -1 all four; anything else changes nothing.
+template <typename Set>
+void ForCorners(QuadRecord& quad, int corner, Set set) {
+    if (corner >= 0 && corner < 4)
+        set(quad.v[corner]);
+    else if (corner == -1)
+        for (VertexRecord& v : quad.v) set(v);
+}
+
+}  // namespace
+
 void druxSprite::SetTint(uint32_t argb, int corner) {
-    if (corner >= 0 && corner < 4) {
-        quad.v[corner].colour = argb;
-        return;
-    }
-    if (corner == -1)
-        for (VertexRecord& v : quad.v) v.colour = argb;
+    ForCorners(quad, corner, [argb](VertexRecord& v) { v.colour = argb; });
 }
 
 void druxSprite::SetDepth(float z, int corner) {
-    if (corner >= 0 && corner < 4) {
-        quad.v[corner].z = z;
-        return;
-    }
-    if (corner == -1)
-        for (VertexRecord& v : quad.v) v.z = z;
+    ForCorners(quad, corner, [z](VertexRecord& v) { v.z = z; });
 }

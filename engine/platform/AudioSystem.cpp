@@ -53,18 +53,29 @@ void AudioSystem::Update(float dt) {
     }
 }
 
-// ---- sounds ----------------------------------------------------------------
+namespace {
 
-SoundClip* AudioSystem::SoundAt(int handle) const {
-    return handle >= 1 && handle <= kMaxSounds ? sounds_[static_cast<size_t>(handle)].get() : nullptr;
+// Handle tables keep slot 0 unused: a handle is its index, 0 means none.
+template <typename Table>
+auto* SlotAt(const Table& table, int handle) {
+    return handle >= 1 && handle < static_cast<int>(table.size()) ? table[static_cast<size_t>(handle)].get()
+                                                                    : nullptr;
 }
 
-int AudioSystem::FreeSoundHandle() const {
-    if (!open_) return 0;
-    for (int handle = 1; handle <= kMaxSounds; ++handle)
-        if (!sounds_[static_cast<size_t>(handle)]) return handle;
+template <typename Table>
+int FreeSlot(const Table& table) {
+    for (int handle = 1; handle < static_cast<int>(table.size()); ++handle)
+        if (!table[static_cast<size_t>(handle)]) return handle;
     return 0;
 }
+
+}  // namespace
+
+// ---- sounds ----------------------------------------------------------------
+
+SoundClip* AudioSystem::SoundAt(int handle) const { return SlotAt(sounds_, handle); }
+
+int AudioSystem::FreeSoundHandle() const { return open_ ? FreeSlot(sounds_) : 0; }
 
 int AudioSystem::LoadSound(const char* name) {
     const int handle = FreeSoundHandle();
@@ -152,16 +163,9 @@ const SoundClip* AudioSystem::Sound(int handle) const { return SoundAt(handle); 
 
 // ---- music -----------------------------------------------------------------
 
-MusicStream* AudioSystem::MusicAt(int handle) const {
-    return handle >= 1 && handle <= kMaxMusic ? music_[static_cast<size_t>(handle)].get() : nullptr;
-}
+MusicStream* AudioSystem::MusicAt(int handle) const { return SlotAt(music_, handle); }
 
-int AudioSystem::FreeMusicHandle() const {
-    if (!open_) return 0;
-    for (int handle = 1; handle <= kMaxMusic; ++handle)
-        if (!music_[static_cast<size_t>(handle)]) return handle;
-    return 0;
-}
+int AudioSystem::FreeMusicHandle() const { return open_ ? FreeSlot(music_) : 0; }
 
 int AudioSystem::OpenMusic(const char* name) {
     const int handle = FreeMusicHandle();

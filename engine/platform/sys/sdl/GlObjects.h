@@ -73,36 +73,19 @@ using GlSamplerName = GlName<GlSamplerDeleter>;
 using GlShaderName = GlName<GlShaderDeleter>;
 using GlProgramName = GlName<GlProgramDeleter>;
 
-inline GlTextureName MakeGlTexture() {
+// Makes one object through its glGen* entry point.
+template <typename Name>
+Name MakeGlName(void (*generate)(GLsizei, GLuint*)) {
     GLuint id = 0;
-    glGenTextures(1, &id);
-    return GlTextureName(id);
+    generate(1, &id);
+    return Name(id);
 }
-inline GlBufferName MakeGlBuffer() {
-    GLuint id = 0;
-    glGenBuffers(1, &id);
-    return GlBufferName(id);
-}
-inline GlVertexArrayName MakeGlVertexArray() {
-    GLuint id = 0;
-    glGenVertexArrays(1, &id);
-    return GlVertexArrayName(id);
-}
-inline GlFramebufferName MakeGlFramebuffer() {
-    GLuint id = 0;
-    glGenFramebuffers(1, &id);
-    return GlFramebufferName(id);
-}
-inline GlRenderbufferName MakeGlRenderbuffer() {
-    GLuint id = 0;
-    glGenRenderbuffers(1, &id);
-    return GlRenderbufferName(id);
-}
-inline GlSamplerName MakeGlSampler() {
-    GLuint id = 0;
-    glGenSamplers(1, &id);
-    return GlSamplerName(id);
-}
+inline GlTextureName MakeGlTexture() { return MakeGlName<GlTextureName>(glGenTextures); }
+inline GlBufferName MakeGlBuffer() { return MakeGlName<GlBufferName>(glGenBuffers); }
+inline GlVertexArrayName MakeGlVertexArray() { return MakeGlName<GlVertexArrayName>(glGenVertexArrays); }
+inline GlFramebufferName MakeGlFramebuffer() { return MakeGlName<GlFramebufferName>(glGenFramebuffers); }
+inline GlRenderbufferName MakeGlRenderbuffer() { return MakeGlName<GlRenderbufferName>(glGenRenderbuffers); }
+inline GlSamplerName MakeGlSampler() { return MakeGlName<GlSamplerName>(glGenSamplers); }
 
 // The context of one window; deleted last, after every object made in it.
 class GlContext {
