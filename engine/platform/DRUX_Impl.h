@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/AudioSystem.h"
-#include "engine/platform/InputState.h"
-#include "engine/platform/Renderer.h"
-#include "engine/platform/SearchPath.h"
+#include "engine/platform/audio/AudioSystem.h"
+#include "engine/platform/input/InputState.h"
+#include "engine/platform/render/Renderer.h"
+#include "engine/platform/files/SearchPath.h"
 #include "engine/platform/c_DRUX.h"
 #include "engine/platform/sys/System.h"
 

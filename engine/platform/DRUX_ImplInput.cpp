@@ -1,6 +1,6 @@
 // Input queries of the engine interface, answered from InputState.
 #include "engine/platform/DRUX_Impl.h"
-#include "engine/platform/KeyNames.h"
+#include "engine/platform/input/KeyNames.h"
 
 void DRUX_Impl::MousePosition(float* x, float* y) { input_.MousePosition(x, y); }
 

@@ -183,7 +183,7 @@ public:
     virtual void SaveScreenshot(const char* fileName) = 0;
 
     // direct device access (3-D models)
-    // Null while no device exists; see engine/platform/Device3D.h.
+    // Null while no device exists; see engine/platform/render/Device3D.h.
     virtual Device3D* Direct3DDevice() = 0;
     virtual bool BeginDrawKeepView(DrawTarget* target) = 0;
     virtual void EndDrawNoBars() = 0;

@@ -17,7 +17,7 @@
 
 #include "../support/GlTestBackend.h"
 #include "engine/platform/DRUX_Impl.h"
-#include "engine/platform/ScreenProjection.h"
+#include "engine/platform/render/ScreenProjection.h"
 #include "engine/platform/sys/headless/HeadlessBackend.h"
 
 namespace {

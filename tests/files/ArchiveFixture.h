@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/GrfFormat.h"
-#include "engine/platform/NameCrc.h"
-#include "engine/platform/FilePaths.h"
+#include "engine/platform/files/GrfFormat.h"
+#include "engine/platform/files/NameCrc.h"
+#include "engine/platform/files/FilePaths.h"
 #include "tools/packer/GrfPacker.h"
 
 inline std::vector<unsigned char> Bytes(const std::string& text) { return {text.begin(), text.end()}; }

@@ -7,8 +7,8 @@
 #include "ArchiveFixture.h"
 #include "EngineFiles.h"
 #include "TempTree.h"
-#include "engine/platform/FileData.h"
-#include "engine/platform/GrfFileSystem.h"
+#include "engine/platform/files/FileData.h"
+#include "engine/platform/files/GrfFileSystem.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "EngineFiles.h"
 #include "TempTree.h"
-#include "engine/platform/GrfFileSystem.h"
+#include "engine/platform/files/GrfFileSystem.h"
 #include "tools/packer/GrfPacker.h"
 
 namespace {

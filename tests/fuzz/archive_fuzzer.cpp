@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/FileData.h"
-#include "engine/platform/GrfFileSystem.h"
+#include "engine/platform/files/FileData.h"
+#include "engine/platform/files/GrfFileSystem.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Real pixels from the OpenGL device. Colours are compared per channel with
 // a tolerance of 1 where blending rounds, exactly where nothing is blended.
 #include "GlFixture.h"
-#include "engine/platform/Device3D.h"
-#include "engine/platform/ScreenProjection.h"
+#include "engine/platform/render/Device3D.h"
+#include "engine/platform/render/ScreenProjection.h"
 #include "render/ImageBytes.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "RenderFixture.h"
-#include "engine/platform/Device3D.h"
-#include "engine/platform/ScreenProjection.h"
-#include "engine/platform/VertexFormat.h"
+#include "engine/platform/render/Device3D.h"
+#include "engine/platform/render/ScreenProjection.h"
+#include "engine/platform/render/VertexFormat.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Matrix4.h"
+#include "engine/platform/render/Matrix4.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include "ImageBytes.h"
 #include "RenderFixture.h"
-#include "engine/platform/BmpWriter.h"
+#include "engine/platform/render/BmpWriter.h"
 #include "engine/platform/DRUX_TEX.h"
-#include "engine/platform/DxtBlocks.h"
-#include "engine/platform/ScreenProjection.h"
+#include "engine/platform/render/DxtBlocks.h"
+#include "engine/platform/render/ScreenProjection.h"
 
 namespace {
 

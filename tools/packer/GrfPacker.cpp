@@ -11,8 +11,8 @@
 #include <iterator>
 #include <map>
 
-#include "engine/platform/FilePaths.h"
-#include "engine/platform/NameCrc.h"
+#include "engine/platform/files/FilePaths.h"
+#include "engine/platform/files/NameCrc.h"
 
 namespace packer {
 namespace {

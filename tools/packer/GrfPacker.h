@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/GrfFormat.h"
+#include "engine/platform/files/GrfFormat.h"
 
 namespace packer {
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/platform/DrawRecords.h"
-#include "engine/platform/Matrix4.h"
+#include "engine/platform/render/Matrix4.h"
 
 // ---------------------------------------------------------------------------
 // The drawing device the renderer stands on: OpenGL 3.3 core on the SDL
