@@ -145,6 +145,8 @@ void kuxModel::CheckIndexes() {
     for (size_t i = 0; i < joints_.size(); ++i) {
         KuxJoint& j = joints_[i];
         if (j.parent < 0 || static_cast<size_t>(j.parent) >= i) j.parent = -1;
+        // Flat until Load works them out: posing reads one pair per key.
+        j.tangents.assign(j.keys.size(), KuxKeyTangents{});
     }
 
     influences_.resize(vertexCount);
