@@ -54,7 +54,7 @@ bool kuxModel::Parse(const unsigned char* data, size_t size) {
         DruxMessageBox("This is not a valid KUX file format!", "ERROR!!!");
         return false;
     }
-    KuxFileHeader header;
+    KuxFileHeader header{};
     if (!bytes.Read(header)) return false;
     // The key times take the rate as stored, before it is made at least 1.
     const float fileRate = header.rate;
@@ -64,7 +64,7 @@ bool kuxModel::Parse(const unsigned char* data, size_t size) {
     if (!bytes.Holds(header.materials, sizeof(KuxFileMaterial))) return false;
     materials_.resize(header.materials);
     for (KuxMaterial& m : materials_) {
-        KuxFileMaterial r;
+        KuxFileMaterial r{};
         bytes.Read(r);
         // A name filling all 32 bytes has no NUL: the last byte gives way.
         std::memcpy(m.name, r.name, sizeof m.name - 1);
@@ -80,7 +80,7 @@ bool kuxModel::Parse(const unsigned char* data, size_t size) {
     if (!bytes.Holds(header.groups, sizeof(KuxFileGroup))) return false;
     groups_.resize(header.groups);
     for (KuxGroup& g : groups_) {
-        KuxFileGroup r;
+        KuxFileGroup r{};
         if (!bytes.Read(r) || !bytes.Holds(r.triangles, sizeof(uint16_t))) return false;
         g.material = r.material;
         g.triangles.resize(r.triangles);
@@ -90,7 +90,7 @@ bool kuxModel::Parse(const unsigned char* data, size_t size) {
     if (!bytes.Holds(header.triangles, sizeof(KuxFileTriangle))) return false;
     triangles_.resize(header.triangles);
     for (KuxTriangle& t : triangles_) {
-        KuxFileTriangle r;
+        KuxFileTriangle r{};
         bytes.Read(r);
         std::copy_n(r.vertices, 3, t.vertices);
         std::memcpy(t.normals, r.normals, sizeof t.normals);
@@ -102,7 +102,7 @@ bool kuxModel::Parse(const unsigned char* data, size_t size) {
     if (!bytes.Holds(header.vertices, sizeof(KuxFileVertex))) return false;
     vertices_.resize(header.vertices);
     for (KuxVertex& v : vertices_) {
-        KuxFileVertex r;
+        KuxFileVertex r{};
         bytes.Read(r);
         v.x = r.position[0], v.y = r.position[1], v.z = r.position[2];
         std::copy_n(r.joints, 4, v.joints);
@@ -112,14 +112,14 @@ bool kuxModel::Parse(const unsigned char* data, size_t size) {
     if (!bytes.Holds(header.joints, sizeof(KuxFileJoint))) return false;
     joints_.resize(header.joints);
     for (KuxJoint& j : joints_) {
-        KuxFileJoint r;
+        KuxFileJoint r{};
         if (!bytes.Read(r) || !bytes.Holds(r.keys, sizeof(KuxFileKey))) return false;
         j.parent = r.parent;
         j.bindRotation = Vector(r.rotation);
         j.bindPosition = Vector(r.position);
         j.keys.resize(r.keys);
         for (KuxKeyframe& k : j.keys) {
-            KuxFileKey key;
+            KuxFileKey key{};
             bytes.Read(key);
             k.time = key.time * fileRate;
             k.rotation = Vector(key.rotation);

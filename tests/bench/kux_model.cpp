@@ -71,17 +71,24 @@ private:
     bool ok_ = false;
 };
 
+// Loads the fish, or ends the benchmark with an error.
+bool Ready(benchmark::State& state, const FishPond& pond, kuxModel& fish, const char* name) {
+    if (pond.Ok() && fish.Load(name)) return true;
+    state.SkipWithError("no fish");
+    return false;
+}
+
+// The time of the tail beat, stepped on by a little over a third of a frame.
+float NextFrame(float time) { return time > 28.0f ? 0.0f : time + 0.37f; }
+
 void BM_Pose(benchmark::State& state) {
     FishPond pond;
     kuxModel fish;
-    if (!pond.Ok() || !fish.Load("fish1.kux")) {
-        state.SkipWithError("no fish");
-        return;
-    }
+    if (!Ready(state, pond, fish, "fish1.kux")) return;
     float time = 0.0f;
     for (auto _ : state) {
         fish.SetTime(time);
-        time = time > 28.0f ? 0.0f : time + 0.37f;
+        time = NextFrame(time);
     }
     state.counters["joints"] = double(fish.Joints().size());
 }
@@ -89,16 +96,13 @@ void BM_Pose(benchmark::State& state) {
 void BM_OneFish(benchmark::State& state) {
     FishPond pond;
     kuxModel fish;
-    if (!pond.Ok() || !fish.Load("fish1.kux")) {
-        state.SkipWithError("no fish");
-        return;
-    }
+    if (!Ready(state, pond, fish, "fish1.kux")) return;
     c_DRUX& api = pond.Api();
     api.BeginDraw(nullptr);
     float time = 0.0f;
     for (auto _ : state) {
         fish.Draw(time);
-        time = time > 28.0f ? 0.0f : time + 0.37f;
+        time = NextFrame(time);
     }
     api.EndDraw();
     const double triangles = double(fish.Triangles().size());
@@ -113,10 +117,7 @@ void BM_ThirtyFish(benchmark::State& state) {
     std::vector<std::unique_ptr<kuxModel>> fish;
     for (int i = 0; i < kFish; ++i) {
         fish.push_back(std::make_unique<kuxModel>());
-        if (!fish.back()->Load(i % 3 ? "fish2.kux" : "fish1.kux")) {
-            state.SkipWithError("no fish");
-            return;
-        }
+        if (!Ready(state, pond, *fish.back(), i % 3 ? "fish2.kux" : "fish1.kux")) return;
     }
     c_DRUX& api = pond.Api();
     Device3D* device = nullptr;
@@ -141,7 +142,7 @@ void BM_ThirtyFish(benchmark::State& state) {
         }
         api.EndDraw();
         pond.EndOfFrame();
-        time = time > 28.0f ? 0.0f : time + 0.37f;
+        time = NextFrame(time);
     }
     state.counters["triangles"] = triangles;
     state.counters["per_triangle"] =

@@ -3,30 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
-#include <string>
 
 #include "engine/core/druxMatrix34.h"
 #include "engine/core/druxQuat.h"
 #include "engine/core/druxTransform.h"
+#include "support/Vector3Near.h"
 
 namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr float kHalfPi = kPi / 2;
 
-std::string Show(const druxVector3& v) {
-    std::ostringstream s;
-    s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return s.str();
-}
-
-::testing::AssertionResult Near(const druxVector3& actual, const druxVector3& expected, float tolerance = 1e-5f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
-        std::fabs(actual.z - expected.z) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "actual " << Show(actual) << ", expected " << Show(expected);
-}
+using test::Near;
+using test::Show;
 
 ::testing::AssertionResult Near(const druxQuat& actual, const druxQuat& expected, float tolerance = 1e-5f) {
     const float d[] = {actual.x - expected.x, actual.y - expected.y, actual.z - expected.z, actual.w - expected.w};

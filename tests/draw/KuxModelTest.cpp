@@ -6,7 +6,6 @@
 #include <cstring>
 #include <functional>
 #include <memory>
-#include <sstream>
 
 #include "engine/draw/kuxModel.h"
 #include "engine/platform/DRUX_Impl.h"
@@ -14,6 +13,7 @@
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempFolder.h"
+#include "support/Vector3Near.h"
 #include "tools/contentgen/KuxFile.h"
 #include "tools/contentgen/content/Content.h"
 
@@ -23,17 +23,10 @@ constexpr float kPi = 3.14159265f;
 
 using contentgen::KuxFileData;
 
-std::string Show(const druxVector3& v) {
-    std::ostringstream s;
-    s << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-    return s.str();
-}
-
+// Posing and skinning add and multiply a little differently from the hand
+// values: a tolerance of 1e-4 on sizes of about 20.
 ::testing::AssertionResult Near(const druxVector3& actual, const druxVector3& expected, float tolerance = 1e-4f) {
-    if (std::fabs(actual.x - expected.x) <= tolerance && std::fabs(actual.y - expected.y) <= tolerance &&
-        std::fabs(actual.z - expected.z) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "actual " << Show(actual) << ", expected " << Show(expected);
+    return test::Near(actual, expected, tolerance);
 }
 
 druxVector3 Translation(const druxMatrix34& m) { return {m.m[0][3], m.m[1][3], m.m[2][3]}; }

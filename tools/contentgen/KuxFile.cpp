@@ -7,10 +7,13 @@ namespace contentgen {
 
 namespace {
 
+// Resized and copied rather than inserted: g++ 12 warns falsely on the
+// insert of a record's bytes in Release builds.
 template <typename Record>
 void Append(std::vector<uint8_t>& out, const Record& r) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&r);
-    out.insert(out.end(), p, p + sizeof(Record));
+    const size_t at = out.size();
+    out.resize(at + sizeof(Record));
+    std::memcpy(out.data() + at, &r, sizeof(Record));
 }
 
 }  // namespace
