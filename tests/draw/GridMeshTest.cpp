@@ -1,29 +1,11 @@
 // The grid mesh on the headless renderer: node places and texture
 // coordinates, moves and colours, refusals, and the quads it draws.
-#include <gtest/gtest.h>
-
-#include <memory>
-
+#include "DrawnFixture.h"
 #include "engine/draw/druxGridMesh.h"
-#include "engine/platform/DRUX_Impl.h"
-#include "engine/platform/sys/headless/RecordingDevice.h"
-#include "support/HeadlessEngine.h"
 
 namespace {
 
-class GridMesh : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform_ = std::make_unique<test::HeadlessPlatform>();
-        ASSERT_TRUE(drux().OpenPlatform());
-        rec_ = platform_->backend().Recorder();
-        ASSERT_NE(rec_, nullptr);
-    }
-    DRUX_Impl& drux() { return platform_->drux(); }
-
-    std::unique_ptr<test::HeadlessPlatform> platform_;
-    sys::RecordingDevice* rec_ = nullptr;
-};
+using GridMesh = Drawn;
 
 ::testing::AssertionResult NodeIs(const druxGridMesh& mesh, int c, int r, float x, float y, float u, float v) {
     const VertexRecord& n = mesh.Node(c, r);
@@ -103,11 +85,7 @@ TEST_F(GridMesh, GridsSmallerThanTwoByTwoAreRefused) {
         mesh.ResetNodes(0, 0);
         mesh.MoveNode(0, 0, 1, 1, OFFSET_FROM_NODE);
         mesh.SetNodeColour(0, 0, 0);
-        rec_->ForgetRecord();
-        drux().BeginDraw(nullptr);
-        mesh.DrawAt(0, 0);
-        drux().EndDraw();
-        EXPECT_TRUE(rec_->Draws().empty());
+        EXPECT_TRUE(QuadsOf([&] { mesh.DrawAt(0, 0); }).empty());
     }
 }
 
