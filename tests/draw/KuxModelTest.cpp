@@ -5,14 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <memory>
 
+#include "DrawnFixture.h"
 #include "engine/draw/kuxModel.h"
-#include "engine/platform/DRUX_Impl.h"
-#include "engine/platform/sys/headless/HeadlessBackend.h"
-#include "engine/platform/sys/headless/RecordingDevice.h"
-#include "support/HeadlessEngine.h"
-#include "support/TempFolder.h"
 #include "support/Vector3Near.h"
 #include "tools/contentgen/KuxFile.h"
 #include "tools/contentgen/content/Content.h"
@@ -83,21 +78,8 @@ KuxFileData TwoJointModel() {
     return m;
 }
 
-class KuxModels : public ::testing::Test {
+class KuxModels : public Drawn {
 protected:
-    void SetUp() override {
-        platform_ = std::make_unique<test::HeadlessPlatform>();
-        ASSERT_TRUE(drux().OpenPlatform());
-        rec_ = platform_->backend().Recorder();
-        ASSERT_NE(rec_, nullptr);
-        drux().MountSource(folder_.Path().string().c_str(), false);
-    }
-    void TearDown() override { platform_.reset(); }
-
-    DRUX_Impl& drux() { return platform_->drux(); }
-    void Save(const std::string& name, const std::vector<uint8_t>& bytes) {
-        folder_.Write(name, std::string(bytes.begin(), bytes.end()));
-    }
     // Writes the generated fish and their skins.
     void SaveGeneratedFish() {
         contentgen::GameFolder game;
@@ -115,10 +97,6 @@ protected:
         drux().EndDraw();
         return rec_->Draws();
     }
-
-    std::unique_ptr<test::HeadlessPlatform> platform_;
-    sys::RecordingDevice* rec_ = nullptr;
-    test::TempFolder folder_;
 };
 
 TEST_F(KuxModels, GeneratedFishLoadReadyToSwim) {
