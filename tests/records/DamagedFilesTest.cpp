@@ -134,14 +134,17 @@ TEST_F(DamagedFiles, UnreadableSaveFileMeansNothingIsSavedInThisRun) {
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "user.cfg"));
 }
 
-TEST_F(DamagedFiles, ReadOnlyProfileLoadsAndAProfileWithoutReadRightsIsLeftAlone) {
-    UseTexts({{"Emptily", "- empty -"}});
+TEST_F(DamagedFiles, ReadOnlyProfileIsReadNotTakenForMissing) {
     WriteFile("User_1.dat", Bytes(SampleProfile(1)));
     std::filesystem::permissions(Folder() / "User_1.dat", std::filesystem::perms::owner_read);
     LoadProfile(1);
-    EXPECT_EQ(Bytes(gProfile), Bytes(SampleProfile(1))) << "a read-only file is read, not taken for missing";
+    EXPECT_EQ(Bytes(gProfile), Bytes(SampleProfile(1)));
+    EXPECT_EQ(ReadFile("User_1.dat"), Bytes(SampleProfile(1)));
+}
 
+TEST_F(DamagedFiles, ProfileWithoutReadRightsIsLeftAlone) {
     if (geteuid() == 0) GTEST_SKIP() << "read rights mean nothing to root";
+    UseTexts({{"Emptily", "- empty -"}});
     WriteFile("User_4.dat", Bytes(SampleProfile(4)));
     std::filesystem::permissions(Folder() / "User_4.dat", std::filesystem::perms::none);
     testing::internal::CaptureStderr();
