@@ -11,6 +11,7 @@ namespace contentgen {
 
 // False (with a message) when something could not be made, e.g. a font.
 bool AddStartupContent(GameFolder& game, std::string* error);
+bool AddPlayerRecordsContent(GameFolder& game, std::string* error);
 
 // The fish models "fish1.kux" (a lone fish, orange with white bands) and
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
