@@ -31,6 +31,7 @@ Bytes Page(const std::vector<Packet>& packets, uint8_t flags, uint32_t sequence)
         body.insert(body.end(), p.begin(), p.end());
     }
     Bytes page(27, 0);
+    page.reserve(27 + table.size() + body.size());
     std::memcpy(page.data(), "OggS", 4);
     page[5] = flags;
     PutU32(page, 14, 1);  // serial
