@@ -1,7 +1,8 @@
 // Pictures made to hurt the loader: forged sizes, undefined tables, bad
 // checksums, files cut short. Each gives no texture, quickly, without a
 // large allocation (watched where the build has a sanitizer).
-#include <chrono>
+#include <time.h>
+
 #include <string>
 
 #include "ImageBytes.h"
@@ -126,6 +127,14 @@ struct Case {
     PictureBytes bytes;
 };
 
+// Processor time, not wall time: the whole test command runs many test
+// programs at once, and waiting for a core is not the loader's cost.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 TEST_F(HeadlessRender, HostilePicturesGiveNoTextureQuicklyAndAllocateLittle) {
@@ -170,13 +179,11 @@ TEST_F(HeadlessRender, HostilePicturesGiveNoTextureQuicklyAndAllocateLittle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TextureHandle t = nullptr;
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadCpuMs();
         const auto largest = test::LargestAllocationDuring(
             [&] { t = Api()->LoadImageTexture(c.bytes.data(), static_cast<int>(c.bytes.size()), false); });
-        const auto ms =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
         EXPECT_EQ(t, nullptr);
-        EXPECT_LT(ms, 500);
+        EXPECT_LT(ThreadCpuMs() - start, 500.0) << "ms of processor time";
         // At most one picture's worth of texels, which only a picture
         // within the budget gets before its data is found wanting.
         if (largest) {
