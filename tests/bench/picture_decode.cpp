@@ -7,7 +7,8 @@
 //   Texture  the whole texture load on the headless device (decode, then
 //            the copy the device keeps).
 // On a shared machine compare the minimum of repetitions, which load can
-// only raise: bench_picture_decode --benchmark_repetitions=10 (Release build).
+// only raise: bench_picture_decode --benchmark_repetitions=10 (Release build),
+// or count instructions (see the decoders below).
 #include <benchmark/benchmark.h>
 
 #include <png.h>
@@ -82,60 +83,58 @@ void Report(benchmark::State& state, const test::PictureBytes& bytes) {
     state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
 }
 
-void Ours(benchmark::State& state, const test::PictureBytes& bytes) {
-    for (auto _ : state) {
-        ImageData image;
-        if (!DecodePngOrJpeg(bytes.data(), bytes.size(), 16384, &image)) state.SkipWithError("not decoded");
-        benchmark::DoNotOptimize(image.texels.data());
-    }
-    Report(state, bytes);
+// The three decoders side by side, each to 0xAARRGGBB texels. Not inlined,
+// so that an instruction count (valgrind --tool=callgrind
+// --toggle-collect=<name>) can take each alone, whatever the machine's load.
+[[gnu::noinline]] bool OursDecode(const test::PictureBytes& bytes, std::vector<uint32_t>* texels) {
+    ImageData image;
+    if (!DecodePngOrJpeg(bytes.data(), bytes.size(), 16384, &image)) return false;
+    *texels = std::move(image.texels);
+    return true;
 }
 
-void OldStb(benchmark::State& state, const test::PictureBytes& bytes) {
-    for (auto _ : state) {
-        int w = 0, h = 0;
-        std::vector<uint32_t> texels;
-        if (!OldStbDecode(bytes.data(), bytes.size(), 16384, &w, &h, &texels)) state.SkipWithError("not decoded");
-        benchmark::DoNotOptimize(texels.data());
-    }
-    Report(state, bytes);
+[[gnu::noinline]] bool OldStbPathDecode(const test::PictureBytes& bytes, std::vector<uint32_t>* texels) {
+    int w = 0, h = 0;
+    return OldStbDecode(bytes.data(), bytes.size(), 16384, &w, &h, texels);
 }
 
 // The library's own one-call reader, to B, G, R, A bytes.
-void BarePng(benchmark::State& state) {
-    const auto& bytes = Png();
-    for (auto _ : state) {
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) state.SkipWithError("no header");
-        image.format = PNG_FORMAT_BGRA;
-        std::vector<uint32_t> texels(PNG_IMAGE_SIZE(image) / 4);
-        if (!png_image_finish_read(&image, nullptr, texels.data(), 0, nullptr)) state.SkipWithError("not decoded");
-        benchmark::DoNotOptimize(texels.data());
-    }
-    Report(state, bytes);
+[[gnu::noinline]] bool BarePngDecode(const test::PictureBytes& bytes, std::vector<uint32_t>* texels) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+    image.format = PNG_FORMAT_BGRA;
+    texels->assign(PNG_IMAGE_SIZE(image) / 4, 0);
+    return png_image_finish_read(&image, nullptr, texels->data(), 0, nullptr) != 0;
 }
 
 // The plain decompression loop, to B, G, R, A bytes (the library's default
 // error handler, which exits on an error, as a bare call has it).
-void BareJpeg(benchmark::State& state) {
-    const auto& bytes = Jpeg();
+[[gnu::noinline]] bool BareJpegDecode(const test::PictureBytes& bytes, std::vector<uint32_t>* texels) {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    texels->assign(static_cast<size_t>(info.output_width) * info.output_height, 0);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(&(*texels)[static_cast<size_t>(info.output_scanline) * info.output_width]);
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+using Decoder = bool (*)(const test::PictureBytes&, std::vector<uint32_t>*);
+
+void Decode(benchmark::State& state, const test::PictureBytes& bytes, Decoder decode) {
     for (auto _ : state) {
-        jpeg_decompress_struct info{};
-        jpeg_error_mgr errors{};
-        info.err = jpeg_std_error(&errors);
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
-        jpeg_read_header(&info, TRUE);
-        info.out_color_space = JCS_EXT_BGRA;
-        jpeg_start_decompress(&info);
-        std::vector<uint32_t> texels(static_cast<size_t>(info.output_width) * info.output_height);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(&texels[static_cast<size_t>(info.output_scanline) * info.output_width]);
-            jpeg_read_scanlines(&info, &row, 1);
-        }
-        jpeg_finish_decompress(&info);
-        jpeg_destroy_decompress(&info);
+        std::vector<uint32_t> texels;
+        if (!decode(bytes, &texels)) state.SkipWithError("not decoded");
         benchmark::DoNotOptimize(texels.data());
     }
     Report(state, bytes);
@@ -163,13 +162,13 @@ void Texture(benchmark::State& state, const test::PictureBytes& bytes) {
     Report(state, bytes);
 }
 
-void BM_PngOurs(benchmark::State& state) { Ours(state, Png()); }
-void BM_PngBare(benchmark::State& state) { BarePng(state); }
-void BM_PngOldStb(benchmark::State& state) { OldStb(state, Png()); }
+void BM_PngOurs(benchmark::State& state) { Decode(state, Png(), OursDecode); }
+void BM_PngBare(benchmark::State& state) { Decode(state, Png(), BarePngDecode); }
+void BM_PngOldStb(benchmark::State& state) { Decode(state, Png(), OldStbPathDecode); }
 void BM_PngTexture(benchmark::State& state) { Texture(state, Png()); }
-void BM_JpegOurs(benchmark::State& state) { Ours(state, Jpeg()); }
-void BM_JpegBare(benchmark::State& state) { BareJpeg(state); }
-void BM_JpegOldStb(benchmark::State& state) { OldStb(state, Jpeg()); }
+void BM_JpegOurs(benchmark::State& state) { Decode(state, Jpeg(), OursDecode); }
+void BM_JpegBare(benchmark::State& state) { Decode(state, Jpeg(), BareJpegDecode); }
+void BM_JpegOldStb(benchmark::State& state) { Decode(state, Jpeg(), OldStbPathDecode); }
 void BM_JpegTexture(benchmark::State& state) { Texture(state, Jpeg()); }
 
 }  // namespace
