@@ -1,8 +1,9 @@
 #include "engine/draw/druxParticleEffect.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "engine/core/ReciprocalSqrt.h"
 #include "engine/core/TruncateToInt.h"
@@ -19,6 +20,7 @@ constexpr float kTwoPi = 6.2831855f;
 constexpr int kMaskTries = 4096;
 // A path speed from the file that would step without end in one frame.
 constexpr int kPathStepsPerFrame = 65536;
+constexpr uint32_t kMaxSplineSamples = 1024;
 
 // The emitter-time graphs, in the order they are stepped.
 constexpr int kEmitterGraphs[] = {
@@ -37,6 +39,11 @@ uint32_t TintByte(float channel) {
     if (!(scaled > 0.0f)) return 0;
     if (scaled >= 255.0f) return 255;
     return static_cast<uint32_t>(scaled);
+}
+
+// A control point relative to the path's origin, held within int32.
+int32_t RelativeTo(int32_t v, int64_t origin) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v - origin, INT32_MIN, INT32_MAX));
 }
 
 // The unit vector from the emitter to p; (0, 0) on the emitter itself.
@@ -140,7 +147,32 @@ void druxParticleEffect::LoadPathImage() {
     path_.FindStart();
 }
 
-void druxParticleEffect::LoadSpline() {}
+void druxParticleEffect::LoadSpline() {
+    druxFileReader reader;
+    if (settings_.pathName[0] == '\0' || settings_.motion != EMITTER_MOTION_SPLINE || !reader.Open(settings_.pathName)) {
+        spline_.Clear();
+        return;
+    }
+    spline_.Clear();
+    uint32_t samples = 0;
+    reader.ReadValue(samples);
+    // The sample count drives the spline's allocation: a file must not ask
+    // for billions.
+    spline_.samplesPerSegment = std::clamp<uint32_t>(samples, 1, kMaxSplineSamples);
+    spline_.Rebuild();
+    uint8_t closed = 0;
+    reader.ReadValue(closed);
+    spline_.closed = closed != 0;
+    spline_.Rebuild();
+    float originX = 0.0f, originY = 0.0f;
+    reader.ReadValue(originX);
+    reader.ReadValue(originY);
+    const int64_t ox = TruncateToInt(originX), oy = TruncateToInt(originY);
+    std::vector<druxSpline::ControlPoint> points;
+    for (int32_t xy[2]; reader.Read(xy, sizeof xy) == sizeof xy;)
+        points.push_back({RelativeTo(xy[0], ox), RelativeTo(xy[1], oy)});
+    spline_.AddPoints(points.data(), static_cast<int>(points.size()));
+}
 
 // --- running -----------------------------------------------------------------
 
@@ -187,6 +219,14 @@ void druxParticleEffect::MotionOffset(float* x, float* y) {
             *x = static_cast<float>(path_.x - path_.startX);
             *y = static_cast<float>(path_.y - path_.startY);
             break;
+        case EMITTER_MOTION_SPLINE: {
+            const druxSpline::Point at = spline_.PointAt(phase_);
+            splineX_ = at.x;
+            splineY_ = at.y;
+            *x = static_cast<float>(at.x);
+            *y = static_cast<float>(at.y);
+            break;
+        }
         default: break;
     }
 }
@@ -310,6 +350,19 @@ void druxParticleEffect::StepMotion(float dt) {
             // What a frame could not walk is dropped, so that a speed too high
             // for the float's steps of 1 cannot stall the frame.
             if (phase_ >= 1.0f) phase_ = 0.0f;
+            break;
+        }
+        case EMITTER_MOTION_SPLINE: {
+            const druxSpline::Point from = spline_.PointAt(phase_);
+            currentX_ -= static_cast<float>(from.x);
+            currentY_ -= static_cast<float>(from.y);
+            phase_ += speed * dt;
+            if (phase_ > spline_.totalLength) phase_ = 0.0f;
+            const druxSpline::Point to = spline_.PointAt(phase_);
+            splineX_ = to.x;
+            splineY_ = to.y;
+            currentX_ += static_cast<float>(to.x);
+            currentY_ += static_cast<float>(to.y);
             break;
         }
         default: break;

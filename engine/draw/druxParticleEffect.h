@@ -30,6 +30,7 @@
 #include "engine/draw/ImagePathRecord.h"
 #include "engine/draw/ParticleEffectFile.h"
 #include "engine/draw/ParticleGraph.h"
+#include "engine/draw/druxSpline.h"
 #include "engine/platform/DrawRecords.h"
 
 class c_DRUX;
@@ -135,6 +136,7 @@ private:
     int maskImageW_ = 0, maskImageH_ = 0;
     int maskSurfaceW_ = 0, maskSurfaceH_ = 0;
     ImagePathRecord path_;
+    druxSpline spline_;  // the path of EMITTER_MOTION_SPLINE, relative to the emitter
 
     // Allocated once, for the file's maximum particles (at most 10,000):
     // births stop there, so no record past it is ever live.

@@ -203,6 +203,34 @@ TEST_F(Effect, ImagePathMovesTheEmitterAlongThePath) {
     EXPECT_LE(fast->EmitterX(), 307.0f);
 }
 
+TEST_F(Effect, SplineMovesTheEmitterByDistanceRelativeToItsStart) {
+    // The origin truncates to (10, 20): the path runs from (5, 5) to (205, 5).
+    for (uint32_t samples : {24u, 0u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(samples);
+        contentgen::SplinePath path;
+        path.samplesPerSegment = samples;
+        path.originX = 10.7f;
+        path.originY = 20.2f;
+        path.points = {{15, 25}, {115, 25}, {215, 25}};
+        std::vector<uint8_t> bytes = contentgen::EncodeSplinePath(path);
+        bytes.insert(bytes.end(), {1, 2, 3});  // an incomplete record is not used
+        Save("path.spl", bytes);
+        QlivEffect e = PlainEffect();
+        e.motion = 4;
+        e.pathName = "path.spl";
+        e.Constant(32, 100);  // distance per second
+        auto fx = Make(e);
+        fx->StartEmittingAt(300, 200);
+        EXPECT_NEAR(fx->EmitterX(), 305.0f, 0.01f);
+        EXPECT_NEAR(fx->EmitterY(), 205.0f, 0.01f);
+        for (int i = 0; i < 10; ++i) fx->Advance(0.1f);
+        EXPECT_NEAR(fx->EmitterX(), 405.0f, 0.01f);
+        for (int i = 0; i < 5; ++i) fx->Advance(0.1f);
+        EXPECT_NEAR(fx->EmitterX(), 455.0f, 0.01f);
+        EXPECT_NEAR(fx->EmitterY(), 205.0f, 0.01f);
+    }
+}
+
 TEST_F(Effect, ParticlesExpireAtTheirLifeUnlessTheyNeverDo) {
     QlivEffect e = PlainEffect();
     e.Constant(1, 0.5).Constant(2, 0.5).Constant(21, 8);  // one a frame at dt 0.125
