@@ -46,6 +46,14 @@ enum : int {
     GRAPH_MOTION_SPEED = 32,
 };
 
+// The change over one segment spread over its time span (scaled by the
+// duration or life). A span of 0 never divides: the value stays until the
+// segment changes.
+inline float GraphPerSecond(float change, float timeSpan, float scale) {
+    const float span = timeSpan * scale;
+    return span != 0.0f ? change / span : 0.0f;
+}
+
 // One point as the file stores it (version 11).
 struct GraphPoint {
     float value;
@@ -96,7 +104,38 @@ struct ColourGraphRecord {
     // rgb: a particle's red, green and blue in 0 to 255.
     void StepParticle(uint8_t& s, float rgb[3], float age, float life, float dt) const;
     // Channel shift 16 red, 8 green, 0 blue, as 0 to 255.
+    static constexpr int kColourShifts[3] = {16, 8, 0};  // red, green, blue
     static float Channel(int32_t colour, int shift) {
         return static_cast<float>(static_cast<uint32_t>(colour) >> shift & 255u);
     }
 };
+
+// The per-particle steps run for every particle every frame: inline.
+
+inline void GraphRecord::StepParticle(uint8_t& s, float& v, const float* firstStart, float age, float life,
+                                      float dt) const {
+    if (count < 2 || s >= count - 1) return;
+    const GraphPoint& next = points[s + 1];
+    if (next.time * life <= age) {
+        ++s;
+        v = points[s].value;
+        return;
+    }
+    const float start = (s == 0 && firstStart) ? *firstStart : points[s].value;
+    v += dt * GraphPerSecond(next.value - start, next.time - points[s].time, life);
+}
+
+inline void ColourGraphRecord::StepParticle(uint8_t& s, float rgb[3], float age, float life, float dt) const {
+    if (count < 2 || s >= count - 1) return;
+    const ColourPoint& to = points[s + 1];
+    if (to.time * life <= age) {
+        ++s;
+        for (int c = 0; c < 3; ++c) rgb[c] = Channel(points[s].colour, kColourShifts[c]);
+        return;
+    }
+    const ColourPoint& from = points[s];
+    for (int c = 0; c < 3; ++c) {
+        const float change = Channel(to.colour, kColourShifts[c]) - Channel(from.colour, kColourShifts[c]);
+        rgb[c] += dt * GraphPerSecond(change, to.time - from.time, life);
+    }
+}
