@@ -46,6 +46,17 @@ int32_t RelativeTo(int32_t v, int64_t origin) {
     return static_cast<int32_t>(std::clamp<int64_t>(v - origin, INT32_MIN, INT32_MAX));
 }
 
+// Holds an offset within +-amplitude, turning its direction at the bounds.
+void Bounce(float& offset, int& direction, float amplitude) {
+    if (offset > amplitude) {
+        direction = -1;
+        offset = amplitude;
+    } else if (-offset > amplitude) {
+        direction = 1;
+        offset = -amplitude;
+    }
+}
+
 // The unit vector from the emitter to p; (0, 0) on the emitter itself.
 void UnitFrom(float ex, float ey, float px, float py, float* ux, float* uy) {
     const float dx = px - ex, dy = py - ey;
@@ -320,20 +331,8 @@ void druxParticleEffect::StepMotion(float dt) {
             const float dy = speed * dt * static_cast<float>(offsetDirectionY_);
             offsetX_ += dx;
             offsetY_ += dy;
-            if (offsetX_ > amplitude) {
-                offsetDirectionX_ = -1;
-                offsetX_ = amplitude;
-            } else if (-offsetX_ > amplitude) {
-                offsetDirectionX_ = 1;
-                offsetX_ = -amplitude;
-            }
-            if (offsetY_ > amplitude) {
-                offsetDirectionY_ = -1;
-                offsetY_ = amplitude;
-            } else if (-offsetY_ > amplitude) {
-                offsetDirectionY_ = 1;
-                offsetY_ = -amplitude;
-            }
+            Bounce(offsetX_, offsetDirectionX_, amplitude);
+            Bounce(offsetY_, offsetDirectionY_, amplitude);
             currentX_ += dx * std::cos(angle);
             currentY_ += dy * std::sin(angle);
             break;

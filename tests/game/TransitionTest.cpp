@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "draw/DrawnFixture.h"
 #include "engine/core/druxWidget.h"
 #include "engine/draw/druxParticleEffect.h"
 #include "engine/platform/render/DrawTarget.h"
@@ -20,36 +21,39 @@
 
 namespace {
 
-// The files the transition opens, from the generator.
-void WriteTransitionFiles(const test::TempFolder& folder) {
+// The files the transition opens, made by the generator.
+std::vector<std::pair<std::string, std::vector<uint8_t>>> TransitionFiles() {
     contentgen::GameFolder game;
     std::string error;
-    ASSERT_TRUE(contentgen::AddParticleContent(game, &error)) << error;
+    EXPECT_TRUE(contentgen::AddParticleContent(game, &error)) << error;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
     const struct {
         contentgen::Source source;
         const char* name;
-    } files[] = {{contentgen::Source::Data, "particle3.qliv"},
-                 {contentgen::Source::Image, "bubbles.png"},
-                 {contentgen::Source::Sound, "bubbles2.ogg"}};
-    for (const auto& f : files) {
+    } wanted[] = {{contentgen::Source::Data, "particle3.qliv"},
+                  {contentgen::Source::Image, "bubbles.png"},
+                  {contentgen::Source::Sound, "bubbles2.ogg"}};
+    for (const auto& f : wanted) {
         const std::vector<uint8_t>* bytes = game.File(f.source, f.name);
-        ASSERT_NE(bytes, nullptr) << f.name;
-        folder.Write(f.name, std::string(bytes->begin(), bytes->end()));
+        EXPECT_NE(bytes, nullptr) << f.name;
+        if (bytes) files.push_back({f.name, *bytes});
     }
+    return files;
 }
 
-class Transition : public HeadlessEngine {
+class Transition : public Drawn {
 protected:
     void SetUp() override {
-        WriteTransitionFiles(folder_);
-        ASSERT_TRUE(drux().OpenPlatform());
-        drux().MountSource(folder_.Path().c_str(), false);
+        Drawn::SetUp();
+        for (const auto& [name, bytes] : TransitionFiles()) Save(name, bytes);
         transition_ = std::make_unique<cTransition>();
     }
-    void TearDown() override { transition_.reset(); }
+    void TearDown() override {
+        transition_.reset();
+        Drawn::TearDown();
+    }
 
     cTransition& t() { return *transition_; }
-    sys::RecordingDevice& recorder() { return *backend().Recorder(); }
 
     // Updates at dt until the transition ends; the seconds it ran.
     float RunToEnd(float dt) {
@@ -61,24 +65,11 @@ protected:
         return float(frames) * dt;
     }
     std::vector<QuadRecord> DrawnQuads() {
-        recorder().ForgetRecord();
-        drux().BeginDraw(nullptr);
-        t().Draw();
-        drux().EndDraw();
-        std::vector<QuadRecord> quads;
-        for (const auto& d : recorder().Draws())
-            for (size_t i = 0; d.kind == DRUX_PRIM_QUADS && i + 3 < d.vertices.size(); i += 4) {
-                QuadRecord q{};
-                for (int c = 0; c < 4; ++c) q.v[c] = d.vertices[i + size_t(c)];
-                q.texture = d.texture;
-                quads.push_back(q);
-            }
-        return quads;
+        return QuadsOf([&] { t().Draw(); });
     }
     uint32_t NodeAlpha(int column, int row) const { return transition_->Grid().Node(column, row).colour >> 24; }
 
 private:
-    test::TempFolder folder_;
     std::unique_ptr<cTransition> transition_;
 };
 
@@ -297,7 +288,7 @@ using AppTransition = HeadlessEngine;
 
 TEST_F(AppTransition, ScreenSwitchCapturesTheOldScreensAndRunsTheTransition) {
     test::TempFolder folder;
-    WriteTransitionFiles(folder);
+    for (const auto& [name, bytes] : TransitionFiles()) folder.Write(name, std::string(bytes.begin(), bytes.end()));
     drux().MountSource(folder.Path().c_str(), false);
     backend().QueueCloseAt(backend().Ticks() + 2000);
     auto* app = new SwitchingApp(backend());
