@@ -7,6 +7,7 @@
 #include "engine/draw/druxParticleEffect.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/platform/c_DRUX.h"
+#include "game/ProfileBlock.h"
 
 cTransition* gTransition = nullptr;
 
@@ -19,9 +20,6 @@ uint32_t Opacity(int alpha) { return static_cast<uint32_t>(std::clamp(alpha, 0, 
 
 // 255 x (1 - t), truncated: the opacity of what fades out as t runs 0 to 1.
 int FadingAlpha(float t) { return static_cast<int>(255.0f * (1.0f - std::clamp(t, 0.0f, 1.0f))); }
-
-// The level of the effect sounds.
-float EffectVolume() { return 1.0f; }
 
 }  // namespace
 
@@ -130,7 +128,7 @@ void cTransition::Start(int kind, float speed, float x, float y, int32_t colour)
             ResetGrid();
             bubbles_->StopEmitting(false);
             bubbles_->StartEmittingAt(512.0f, 768.0f);
-            if (platform_) platform_->PlayOneShot("bubbles2.ogg", EffectVolume());
+            if (platform_) platform_->PlayOneShot("bubbles2.ogg", gProfile.soundVolume);
             progress_ = -1.0f;
             break;
         default:  // TRANSITION_ROWS, TRANSITION_WAVE
