@@ -23,6 +23,9 @@
 #include "engine/draw/druxTween.h"
 #include "engine/resources/druxMusicMgr.h"
 #include "engine/resources/druxResMgr.h"
+#include "game/PlayerFiles.h"
+#include "game/ProfileBlock.h"
+#include "game/cTransition.h"
 #include "game/cjGame.h"
 #include "launch/AppGlobals.h"
 #include "launch/ScreenIds.h"
@@ -38,8 +41,13 @@ constexpr const char* kSources[] = {"data", "sound", "script", "levels", "image"
 CApp::CApp() { gApp = this; }
 
 CApp::~CApp() {
+    delete gTransition;
+    gTransition = nullptr;
     // The screens go in the table's order, without their Leave.
     DeleteScreens();
+    // Before start-up read them the records are all zero: a run that ended
+    // earlier (no window) must not write them over the player's files.
+    if (recordsRead_) SaveAll();
 }
 
 bool CApp::Configure() {
@@ -54,16 +62,24 @@ bool CApp::Startup() {
     for (const char* source : kSources) resourceManager->MountLocal(source);
     resourceManager->LoadScript("tavril.zev");
     gResMgr = resourceManager;
+    // The records' defaults are language texts, so they come after the script.
+    LoadSave();
+    recordsRead_ = true;
+    platform->ChangeState(DRUX_STATE_FULLSCREEN, gProfile.fullScreen);
+    platform->ChangeState(DRUX_STATE_HIDECURSOR, gProfile.customCursor);
     // The music manager outlives the application; a second start-up in one
     // process (tests) replaces the first one's, whose resources are gone.
     delete gMusicMgr;
     gMusicMgr = new druxMusicMgr(resourceManager);
+    gTransition = new cTransition();
     cursor = resourceManager->AnimationByName("mainCursor");
     if (cursor) cursor->StartPlaying();
     CreateScreens();
     leftEar = resourceManager->SpriteByName("guiLeftEar");
     rightEar = resourceManager->SpriteByName("guiRightEar");
     ActivateScreen(SCREEN_LOGO, false);  // every later activation is modal
+    platform->SetMusicMasterVolume(gProfile.musicVolume);
+    platform->SetSoundMasterVolume(gProfile.soundVolume);
     return true;
 }
 
@@ -71,6 +87,7 @@ bool CApp::Update(float dt) {
     // Before the screens, so that what they read this frame is eased already.
     AdvanceTweens(dt);
     const bool quit = druxEngine::Update(dt);
+    if (gTransition) gTransition->Update(dt);
     if (cursor) cursor->Advance(dt);
     return quit;
 }
@@ -81,7 +98,9 @@ bool CApp::Draw() {
     platform->BeginDraw(nullptr);
     platform->ClearBuffers(0x00000000, true, true, false);
     DrawScreens();
-    if (gShowCursor && cursor && input) cursor->DrawAt(input->x, input->y);
+    // Over the new screens, under the cursor.
+    if (gTransition) gTransition->Draw();
+    if (gShowCursor && gProfile.customCursor && cursor && input) cursor->DrawAt(input->x, input->y);
     // Over everything, covering the side bars of wide screens.
     if (leftEar) leftEar->DrawAt(0.0f, 0.0f);
     if (rightEar) rightEar->DrawAt(1024.0f, 0.0f);
@@ -89,9 +108,13 @@ bool CApp::Draw() {
     return false;
 }
 
-void CApp::CaptureScreen(druxEngine* /*engine*/) {
-    // The capture draws into the screen transition's target; it comes with
-    // the transitions.
+void CApp::CaptureScreen(druxEngine* engine) {
+    // Screens built without the application (tests) have no transition.
+    if (!gTransition || !engine) return;
+    gTransition->RequestCapture();
+    if (!gTransition->BeginCapture()) return;
+    engine->DrawScreens();
+    gTransition->EndCapture();
 }
 
 void CApp::CreateScreens() {
