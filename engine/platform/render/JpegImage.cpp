@@ -16,7 +16,9 @@
 // ours longjmps. Each step below that calls into the library sets its own
 // jump point and holds nothing with a destructor, so an error only ever
 // jumps over the library's C frames back into that step; everything with a
-// destructor lives in DecodeJpeg, above the jump points.
+// destructor lives in DecodeJpeg, above the jump points (the texels grow
+// only within their reserved capacity, so growing them never throws or
+// moves them).
 //
 // The texels are written by the library as bytes B, G, R, A: the layout of
 // a little-endian 0xAARRGGBB word.
@@ -91,9 +93,10 @@ bool ReadHeader(jpeg_decompress_struct* info, std::jmp_buf& jump, const uint8_t*
     return true;
 }
 
-// Decodes every row into texels (w x h words, already allocated) and reads
-// on to the end-of-image marker.
-bool ReadRows(jpeg_decompress_struct* info, std::jmp_buf& jump, uint32_t* texels) {
+// Decodes every row into texels (capacity for the whole picture reserved),
+// adding rows as they come, so a file whose data ends early never has the
+// whole picture's memory touched; then reads on to the end-of-image marker.
+bool ReadRows(jpeg_decompress_struct* info, std::jmp_buf& jump, std::vector<uint32_t>* texels) {
     if (setjmp(jump)) return false;
     info->out_color_space = JCS_EXT_BGRA;
     jpeg_start_decompress(info);
@@ -101,7 +104,9 @@ bool ReadRows(jpeg_decompress_struct* info, std::jmp_buf& jump, uint32_t* texels
     if (w != info->image_width || info->output_height != info->image_height || info->output_components != 4)
         return false;
     while (info->output_scanline < info->output_height) {
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(texels + static_cast<size_t>(info->output_scanline) * w);
+        const size_t y = info->output_scanline;
+        texels->resize((y + 1) * w);
+        JSAMPROW row = reinterpret_cast<JSAMPROW>(texels->data() + y * w);
         if (jpeg_read_scanlines(info, &row, 1) != 1) return false;
     }
     jpeg_finish_decompress(info);
@@ -124,8 +129,9 @@ bool DecodeJpeg(const uint8_t* data, size_t size, int maxSide, ImageData* out) {
         header.num_components == 3 && (header.jpeg_color_space == JCS_YCbCr || header.jpeg_color_space == JCS_RGB);
     if (!(grey || colour) || !PictureFitsBudget(header.image_width, header.image_height, maxSide)) return false;
 
-    std::vector<uint32_t> texels(static_cast<size_t>(header.image_width) * header.image_height);
-    if (!ReadRows(jpeg.Info(), jpeg.Jump(), texels.data())) return false;
+    std::vector<uint32_t> texels;
+    texels.reserve(static_cast<size_t>(header.image_width) * header.image_height);
+    if (!ReadRows(jpeg.Info(), jpeg.Jump(), &texels)) return false;
 
     out->width = static_cast<int>(header.image_width);
     out->height = static_cast<int>(header.image_height);

@@ -12,7 +12,9 @@
 // libpng reports errors by longjmp. Each step below that calls into it sets
 // its own jump point and holds nothing with a destructor, so an error only
 // ever jumps over the library's C frames back into that step; everything
-// with a destructor lives in DecodePng, above the jump points.
+// with a destructor lives in DecodePng, above the jump points (the texels
+// grow only within their reserved capacity, so growing them never throws
+// or moves them).
 //
 // The texels are written by the library as bytes B, G, R, A: the layout of
 // a little-endian 0xAARRGGBB word.
@@ -81,23 +83,33 @@ bool ReadHeader(png_structp png, png_infop info, Input* in) {
 }
 
 // Every layout to 8-bit B, G, R, A; true when the rows come out so.
-bool PrepareRows(png_structp png, png_infop info) {
+// *passes: how often every row is read (7 for an interlaced picture).
+bool PrepareRows(png_structp png, png_infop info, int* passes) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
     png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_bgr(png);
-    png_set_interlace_handling(png);
+    *passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
     return png_get_rowbytes(png, info) == static_cast<size_t>(png_get_image_width(png, info)) * 4;
 }
 
-// The rows, then the chunks after them up to IEND, so that the checksums of
-// the last data chunk and of the compressed stream are checked too.
-bool ReadRows(png_structp png, png_bytepp rows) {
+// The rows into texels (capacity for w x h reserved), then the chunks after
+// them up to IEND, so that the checksums of the last data chunk and of the
+// compressed stream are checked too. Rows read once are added as they come,
+// so a file whose data ends early never has the whole picture's memory
+// touched; interlaced rows are read in every pass and made at once.
+bool ReadRows(png_structp png, int passes, uint32_t w, uint32_t h, std::vector<uint32_t>* texels) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_read_image(png, rows);
+    if (passes > 1) texels->resize(static_cast<size_t>(w) * h);
+    for (int pass = 0; pass < passes; ++pass) {
+        for (uint32_t y = 0; y < h; ++y) {
+            if (passes == 1) texels->resize(static_cast<size_t>(y + 1) * w);
+            png_read_row(png, reinterpret_cast<png_bytep>(texels->data() + static_cast<size_t>(y) * w), nullptr);
+        }
+    }
     png_read_end(png, nullptr);
     return true;
 }
@@ -118,12 +130,12 @@ bool DecodePng(const uint8_t* data, size_t size, int maxSide, ImageData* out) {
     Input in{data, size, 0};
     if (!ReadHeader(png, info, &in)) return false;
     const uint32_t w = png_get_image_width(png, info), h = png_get_image_height(png, info);
-    if (!PictureFitsBudget(w, h, maxSide) || !PrepareRows(png, info)) return false;
+    int passes = 1;
+    if (!PictureFitsBudget(w, h, maxSide) || !PrepareRows(png, info, &passes)) return false;
 
-    std::vector<uint32_t> texels(static_cast<size_t>(w) * h);
-    std::vector<png_bytep> rows(h);
-    for (uint32_t y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&texels[static_cast<size_t>(y) * w]);
-    if (!ReadRows(png, rows.data())) return false;
+    std::vector<uint32_t> texels;
+    texels.reserve(static_cast<size_t>(w) * h);
+    if (!ReadRows(png, passes, w, h, &texels)) return false;
 
     out->width = static_cast<int>(w);
     out->height = static_cast<int>(h);
