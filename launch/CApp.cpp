@@ -17,6 +17,7 @@
 #include "frontend/cjOptions.h"
 #include "frontend/cjProfiles.h"
 #include "frontend/cjProfiles2.h"
+#include "aquarium/cAquarium.h"
 #include "engine/core/InputEventRecord.h"
 #include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxSprite.h"
@@ -39,6 +40,9 @@ CApp::CApp() { gApp = this; }
 CApp::~CApp() {
     // The screens go in the table's order, without their Leave.
     DeleteScreens();
+    // The scene itself lives on, but its objects hold resources of this
+    // run, which go with the engine part.
+    if (gAquarium) gAquarium->Clear();
 }
 
 bool CApp::Configure() {
@@ -57,6 +61,7 @@ bool CApp::Startup() {
     // process (tests) replaces the first one's, whose resources are gone.
     delete gMusicMgr;
     gMusicMgr = new druxMusicMgr(resourceManager);
+    if (!gAquarium) gAquarium = new cAquarium();
     cursor = resourceManager->AnimationByName("mainCursor");
     if (cursor) cursor->StartPlaying();
     CreateScreens();
