@@ -61,8 +61,11 @@ void SceneTest::SetUp() {
     for (const char* name : kCrabAnimations) {
         png(std::string(name) + ".png", 64, 32);
         script += std::string("TEXTURE \"") + name + "\" { FILENAME = \"" + name + ".png\" }\n";
+        // The walks loop; the rest play once, as the puppet restarts them.
+        const bool walk = std::string(name).find("walk") != std::string::npos;
         script += std::string("ANIMATION \"") + name + "\" { TEXTURE = \"" + name +
-                  "\" RECT = 0, 0, 32, 32 HOTSPOT = 16, 30 FRAMES = 2 FPS = 10 }\n";
+                  "\" RECT = 0, 0, 32, 32 HOTSPOT = 16, 30 FRAMES = 2 FPS = 10" + (walk ? " MODE = LOOP" : "") +
+                  " }\n";
     }
     for (const Pose& p : kPoses) {
         contentgen::ZotAnimation z;
