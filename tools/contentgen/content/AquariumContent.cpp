@@ -134,8 +134,6 @@ void DrawRock(Image& img, const Piece& p, uint32_t dark, uint32_t mid, uint32_t 
             const float nz = std::sqrt(std::max(0.0f, 1.0f - d * d));
             const float lit = std::clamp(-0.55f * dx / lump - 0.65f * dy / lump + 0.55f * nz, 0.0f, 1.0f);
             uint32_t c = lit < 0.5f ? LerpArgb(dark, mid, lit * 2.0f) : LerpArgb(mid, light, (lit - 0.5f) * 2.0f);
-            const float grain = std::sin(x * 0.9f + seed) * std::sin(y * 1.1f - seed);
-            c = LerpArgb(c, dark, std::max(0.0f, grain) * 0.12f);
             img.Blend(x, y, c, std::clamp((1.0f - d) * rx * 0.8f, 0.0f, 1.0f));
         }
     for (int i = 0; i < 5; ++i) {
@@ -172,7 +170,7 @@ void DrawWeed(Image& img, const Piece& p, uint32_t edge, uint32_t middle, uint32
     const int blades = 3;
     for (int b = 0; b < blades; ++b) {
         const float height = (fy - p.y - 6.0f) * (b == 1 ? 1.0f : 0.7f + 0.1f * b);
-        const float width = p.w * (b == 1 ? 0.2f : 0.15f);
+        const float width = p.w * (b == 1 ? 0.26f : 0.2f);
         const float lean = (float(b) - 1.0f) * p.w * 0.18f;
         for (int row = 0; row < int(height); ++row) {
             const float t = float(row) / height;

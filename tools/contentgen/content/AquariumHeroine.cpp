@@ -24,18 +24,21 @@ struct Pose {
     float hairWave = 0;
 };
 
+// Her figure is drawn in units of this many pixels.
+constexpr float kScale = 1.2f;
+
 // Draws her with her body's centre at (cx, cy) of the sheet.
 void DrawSwimmer(Image& img, float cx, float cy, const Pose& p) {
-    const float c = std::cos(p.pitch), s = std::sin(p.pitch);
+    const float c = std::cos(p.pitch) * kScale, s = std::sin(p.pitch) * kScale;
     auto at = [&](float x, float y) { return std::pair{cx + x * c - y * s, cy + x * s + y * c}; };
     auto limb = [&](float x0, float y0, float x1, float y1, float r0, float r1, uint32_t colour) {
         const auto [ax, ay] = at(x0, y0);
         const auto [bx, by] = at(x1, y1);
-        Capsule(img, ax, ay, bx, by, r0, r1, colour);
+        Capsule(img, ax, ay, bx, by, r0 * kScale, r1 * kScale, colour);
     };
     auto disc = [&](float x, float y, float r, uint32_t colour) {
         const auto [ax, ay] = at(x, y);
-        img.FillCircle(ax, ay, r, colour);
+        img.FillCircle(ax, ay, r * kScale, colour);
     };
 
     // Hair streaming back over her shoulders.
@@ -65,11 +68,12 @@ void DrawSwimmer(Image& img, float cx, float cy, const Pose& p) {
     disc(24, -12, 6.0f, kHair);
     disc(30, -13, 4.0f, kHairLight);
     // The front arm: a stroke while she swims, held out to the hand point
-    // (34 right of and 14 below her hot spot when unturned) when she reaches.
+    // (about 26 right of and 11 below her middle, in figure units) when she
+    // reaches.
     const float strokeAngle = 1.2f + 1.4f * std::sin(p.stroke);
-    const float reachAngle = 0.38f;
+    const float reachAngle = 0.8f;
     const float angle = strokeAngle + (reachAngle - strokeAngle) * p.reach;
-    const float length = 22.0f + 6.0f * p.reach;
+    const float length = 22.0f - 5.0f * p.reach;
     const float hx = 14.0f + std::cos(angle) * length, hy = -1.0f + std::sin(angle) * length;
     limb(14, -1, hx, hy, 3.8f, 3.0f, kSkin);
     disc(hx, hy, 3.6f, kSkin);
@@ -114,10 +118,10 @@ Pose CarryFrame(int f, int n) {
 }
 
 const PoseSet kPoses[] = {
-    {"venka0", 8, 10, {}, 64, 64, SwimFrame},
-    {"venka1", 36, 10, {}, 64, 70, ApproachFrame},
-    {"venka2", 40, 20, {"FWD", "NOLOOP"}, 64, 70, PickupFrame},
-    {"venka3", 8, 12, {}, 64, 70, CarryFrame},
+    {"venka0", 8, 10, {}, 74, 64, SwimFrame},
+    {"venka1", 36, 10, {}, 74, 60, ApproachFrame},
+    {"venka2", 40, 20, {"FWD", "NOLOOP"}, 74, 60, PickupFrame},
+    {"venka3", 8, 12, {}, 74, 60, CarryFrame},
 };
 
 Pcm Whoosh() { return Sweep(900.0f, 250.0f, 0.5f, Wave::Noise, 0.35f, 22050); }
