@@ -7,7 +7,10 @@
 #include "aquarium/BubbleObj.h"
 #include "aquarium/Bubbles.h"
 #include "aquarium/DepthToScreen.h"
+#include "engine/platform/audio/MusicStream.h"
 #include "engine/resources/druxResMgr.h"
+#include "game/ProfileBlock.h"
+#include "tools/contentgen/Audio.h"
 
 namespace {
 
@@ -93,6 +96,13 @@ TEST_F(Bubbling, ABurstIsFiftyToAHundredAndFiftyAndEndsWithItsLastBubble) {
 }
 
 TEST_F(Bubbling, ASpringReleasesOneBurstAtATime) {
+    std::vector<uint8_t> ogg;
+    std::string error;
+    ASSERT_TRUE(contentgen::EncodeVorbis(contentgen::Sweep(400, 800, 0.2f, contentgen::Wave::Sine, 0.5f, 22050), 0.1f,
+                                         &ogg, &error))
+        << error;
+    folder_.Write("bubbles.ogg", std::string(ogg.begin(), ogg.end()));
+    gProfile.soundVolume = 0.25f;
     AquaList none;
     BubbleObj spring(200, 0, 0, 1.0f, 0, 3000, 3000);
     EXPECT_EQ(spring.burst, nullptr);
@@ -103,6 +113,12 @@ TEST_F(Bubbling, ASpringReleasesOneBurstAtATime) {
     ASSERT_NE(spring.burst, nullptr) << "a first interval of 0 releases at the first chance";
     const Bubbles* first = spring.burst.get();
     EXPECT_EQ(spring.timer.interval, 3000u);
+    ASSERT_EQ(drux().Audio().OneShotsInUse(), 1) << "with its bubbling sound";
+    for (int slot = 0; slot < AudioSystem::kOneShotSlots; ++slot) {
+        if (const MusicStream* sound = drux().Audio().OneShot(slot)) {
+            EXPECT_EQ(sound->Level(), 0.25f) << "at the player's sound volume";
+        }
+    }
 
     // The next one comes when the interval has passed and the burst is gone,
     // whichever is later.
