@@ -42,7 +42,7 @@ public:
             const int kind = tok_.NextToken();
             if (kind == TOK_END) return;
             if (kind != TOK_AQUARIUM) continue;
-            tok_.NextToken();
+            if (tok_.NextToken() == TOK_END) return;
             if (std::strcmp(tok_.text, wanted) != 0) continue;
             // Set before the entries: their constructors place by this scale.
             gAquariumScale = Float();

@@ -74,6 +74,7 @@ TEST_F(SceneReader, BuildsWhatEachBlockOfTheWantedNameSays) {
         {"a block without its opening bracket", "AQUARIUM \"a\" 768 CRAB 5 0 0 } CRAB 6 0 0", "a", "crab(5,768,0)", 768},
         {"a square bracket closes too", "AQUARIUM \"a\" 768 [ CRAB 5 0 0 ] CRAB 6 0 0", "a", "crab(5,768,0)", 768},
         {"the file ends inside an entry", "AQUARIUM \"a\" 768 { CRAB 10", "a", "crab(10,768,0)", 768},
+        {"the file ends before a name", "CRAB 1 0 0 AQUARIUM", "", "", 1100},
         {"a comma is a value", "AQUARIUM \"a\" 768 { CRAB 10, 0 0 }", "a", "crab(10,768,0)", 768},
         {"integers read as integers", "AQUARIUM \"a\" 768 { TAVRIL 1 0 0 1 2.5 CRAB 2.5 0 0 }", "a",
          "tavril(1,768,0) crab(2.5,768,0)", 768},
