@@ -14,6 +14,7 @@
 #include "aquarium/CausticObj.h"
 #include "aquarium/CrabObj.h"
 #include "aquarium/DepthToScreen.h"
+#include "aquarium/FishObj.h"
 #include "aquarium/ShadowObj.h"
 #include "aquarium/StaticObj.h"
 #include "aquarium/SunRayObj.h"
@@ -30,6 +31,10 @@ constexpr const char* kSceneFile = "aquariums.ovx";
 
 // Names are held in 64 bytes as they are read: longer ones are cut.
 constexpr size_t kNameSize = 64;
+
+// Fish are made at most this many to a load: every fish meets every other
+// each frame, and a count in a damaged file could ask for billions.
+constexpr int kMaxFish = 256;
 
 class SceneReader {
 public:
@@ -144,7 +149,14 @@ private:
         scene_.background = sprite;
     }
 
-    void AddFish(const char* /*model*/, int /*count*/) {}
+    // Count 0: one lone fish; more: a school of that many; below 0: none.
+    void AddFish(const char* model, int count) {
+        if (count == 0 && fish_ < kMaxFish) {
+            scene_.AddObject(new FishObj(model));
+            ++fish_;
+        }
+        for (int i = 0; i < count && fish_ < kMaxFish; ++i, ++fish_) scene_.AddObject(new SmallFishObj(model));
+    }
 
     float Float() {
         tok_.NextToken();
@@ -163,6 +175,7 @@ private:
     cAquarium& scene_;
     c_DRUX& platform_;
     druxTokenizer tok_;
+    int fish_ = 0;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Prim {
     float x0, y0, x2, y2;
     uint32_t colour;
     bool depthTest;
+    bool worldIsIdentity;
     bool operator==(const Prim&) const = default;
 };
 
@@ -33,12 +34,13 @@ protected:
         draw();
         drux().EndDraw();
         std::vector<Prim> out;
+        const Matrix4 identity = MatrixIdentity();
         for (const auto& d : backend().Recorder()->Draws()) {
             const size_t per = size_t(d.kind);
             for (size_t i = 0; per && i + per <= d.vertices.size(); i += per) {
                 const VertexRecord& a = d.vertices[i];
                 const VertexRecord& c = d.vertices[i + 2];
-                out.push_back({d.kind, d.texture, a.x, a.y, c.x, c.y, a.colour, d.depthTest});
+                out.push_back({d.kind, d.texture, a.x, a.y, c.x, c.y, a.colour, d.depthTest, d.world == identity});
             }
         }
         return out;
@@ -94,6 +96,22 @@ TEST_F(GeneratedScene, AFrameIsEachObjectsDrawingShadowsFirstBackToFront) {
     const std::vector<Prim> frame = Record([&] { scene.Draw(); });
     ASSERT_EQ(frame.size(), expected.size());
     for (size_t i = 0; i < frame.size(); ++i) ASSERT_TRUE(frame[i] == expected[i]) << "primitive " << i;
+
+    // The fish are models: triangles under their own world transform and
+    // the depth test; everything else is flat and untested.
+    size_t triangles = 0;
+    for (const Prim& p : frame) {
+        if (p.kind == DRUX_PRIM_TRIANGLES) {
+            ++triangles;
+            ASSERT_TRUE(p.depthTest && !p.worldIsIdentity);
+        } else {
+            ASSERT_TRUE(!p.depthTest && p.worldIsIdentity);
+        }
+    }
+    int fish = 0;
+    for (AquaObj* o : scene.objects) fish += o->Kind() == AQUA_KIND_FISH;
+    EXPECT_EQ(fish, 23);
+    EXPECT_GT(triangles, size_t(fish) * 50) << "every fish's body";
 }
 
 }  // namespace

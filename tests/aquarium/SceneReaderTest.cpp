@@ -5,10 +5,13 @@
 
 #include "SceneFixture.h"
 #include "aquarium/DepthToScreen.h"
+#include "aquarium/FishObj.h"
 #include "aquarium/StaticObj.h"
 #include "aquarium/cAquarium.h"
 #include "engine/draw/druxSprite.h"
+#include "engine/draw/kuxModel.h"
 #include "engine/resources/druxResMgr.h"
+#include "tools/contentgen/KuxFile.h"
 
 namespace {
 
@@ -144,6 +147,40 @@ TEST_F(SceneReader, FlipWordsAndOverLongNames) {
     ASSERT_NE(scene_.objects.Get(0)->Name(), nullptr);
     EXPECT_EQ(std::strlen(scene_.objects.Get(0)->Name()), 63u) << "cut to 63 characters";
     EXPECT_EQ(static_cast<StaticObj*>(scene_.objects.Get(0))->sprite, nullptr) << "no such sprite: no picture";
+}
+
+TEST_F(SceneReader, FishComeAloneOrInSchoolsUpToALimit) {
+    const struct {
+        const char* entries;
+        int lone, school;
+    } cases[] = {
+        {"FISH \"m\" 0", 1, 0},  {"FISH \"m\" 3", 0, 3},        {"FISH \"m\" -2", 0, 0},
+        {"FISH \"m\" 2.9", 0, 2}, {"FISH \"m\" 0 FISH \"m\" 0", 2, 0}, {"FISH \"m\" 100000000", 0, 256},
+        {"FISH \"m\" 250 FISH \"m\" 0 FISH \"m\" 9", 1, 255},
+    };
+    for (const auto& c : cases) {
+        WriteScene(std::string("AQUARIUM \"a\" 768 { ") + c.entries + " }");
+        scene_.LoadAquarium("a");
+        int lone = 0, school = 0;
+        for (AquaObj* o : scene_.objects) {
+            ASSERT_EQ(o->Kind(), AQUA_KIND_FISH);
+            (dynamic_cast<SmallFishObj*>(o) ? school : lone) += 1;
+        }
+        EXPECT_EQ(lone, c.lone) << c.entries;
+        EXPECT_EQ(school, c.school) << c.entries;
+    }
+}
+
+TEST_F(SceneReader, AFishModelNameKeepsFiftyNineCharactersBeforeItsEnding) {
+    contentgen::KuxFileData model;
+    model.frameCount = 77;
+    const std::vector<uint8_t> bytes = contentgen::KuxFileBytes(model);
+    const std::string name(70, 'f');
+    folder_.Write(name.substr(0, 59) + ".kux", std::string(bytes.begin(), bytes.end()));
+    WriteScene("AQUARIUM \"a\" 768 { FISH \"" + name + "\" 0 }");
+    scene_.LoadAquarium("a");
+    ASSERT_EQ(scene_.objects.Count(), 1);
+    EXPECT_EQ(static_cast<FishObj*>(scene_.objects.Get(0))->model->GetFrameCount(), 77) << "the cut name was loaded";
 }
 
 TEST_F(SceneReader, NotANumberDepthsStillSort) {

@@ -230,26 +230,46 @@ void DrawSunlight(Image& img, const Piece& p) {
         }
 }
 
+// Each piece is drawn on a picture of its own size, then copied in: no
+// stroke can reach into a neighbour.
+template <typename Draw>
+void PutPiece(Image& atlas, const Piece& p, Draw draw) {
+    Image own(p.w, p.h, 0);
+    Piece local = p;
+    local.x = local.y = 0;
+    draw(own, local);
+    atlas.Paste(own, p.x, p.y);
+}
+
 Image SceneryAtlas() {
     Image img(1024, 1024, 0);
-    DrawRock(img, kRock1, 0xFF3A3F4C, 0xFF6F7684, 0xFFB0B8C2, 0.5f);
-    DrawRock(img, kRock2, 0xFF463A32, 0xFF7E7064, 0xFFC2B09A, 1.9f);
-    DrawRock(img, kRock3, 0xFF34444A, 0xFF66797C, 0xFFA6BABA, 3.1f);
-    DrawRock(img, kBoulder, 0xFF30363E, 0xFF646C74, 0xFFA4AEB8, 4.4f);
-    DrawCoral(img, kCoral1, 0xFFE86A8A, 0xFFFFB0C4);
-    DrawCoral(img, kCoral2, 0xFFF08A3C, 0xFFFFD08A);
-    DrawShell(img, kShell);
-    DrawStarfish(img, kStarfish);
-    DrawBubble(img, kLsBubble);
-    DrawBubble(img, kBubble);
-    SoftEllipse(img, kFishShadow.x + 48.0f, kFishShadow.y + 16.0f, 46, 14, 0xFF06142A);
-    SoftEllipse(img, kRockShadow.x + 120.0f, kRockShadow.y + 30.0f, 118, 28, 0xA006142A);
-    SoftEllipse(img, kSmallShadow.x + 75.0f, kSmallShadow.y + 20.0f, 73, 18, 0xA006142A);
-    DrawWeed(img, kWeed1, 0xFF1B5E20, 0xFF4CAF50, 0xFFA5D6A7, 0.0f);
-    DrawWeed(img, kWeed2, 0xFF33571A, 0xFF7CB342, 0xFFC5E1A5, 1.3f);
-    DrawWeed(img, kWeed3, 0xFF004D40, 0xFF26A69A, 0xFFB2DFDB, 2.2f);
-    DrawWeed(img, kWeed4, 0xFF4A5E14, 0xFF9E9D24, 0xFFE6EE9C, 0.7f);
-    DrawSunlight(img, kSunlight);
+    auto rock = [](uint32_t dark, uint32_t mid, uint32_t light, float seed) {
+        return [=](Image& i, const Piece& p) { DrawRock(i, p, dark, mid, light, seed); };
+    };
+    PutPiece(img, kRock1, rock(0xFF3A3F4C, 0xFF6F7684, 0xFFB0B8C2, 0.5f));
+    PutPiece(img, kRock2, rock(0xFF463A32, 0xFF7E7064, 0xFFC2B09A, 1.9f));
+    PutPiece(img, kRock3, rock(0xFF34444A, 0xFF66797C, 0xFFA6BABA, 3.1f));
+    PutPiece(img, kBoulder, rock(0xFF30363E, 0xFF646C74, 0xFFA4AEB8, 4.4f));
+    PutPiece(img, kCoral1, [](Image& i, const Piece& p) { DrawCoral(i, p, 0xFFE86A8A, 0xFFFFB0C4); });
+    PutPiece(img, kCoral2, [](Image& i, const Piece& p) { DrawCoral(i, p, 0xFFF08A3C, 0xFFFFD08A); });
+    PutPiece(img, kShell, DrawShell);
+    PutPiece(img, kStarfish, DrawStarfish);
+    PutPiece(img, kLsBubble, DrawBubble);
+    PutPiece(img, kBubble, DrawBubble);
+    auto soft = [](float rx, float ry, uint32_t argb) {
+        return [=](Image& i, const Piece& p) { SoftEllipse(i, p.w * 0.5f, p.h * 0.5f, rx, ry, argb); };
+    };
+    PutPiece(img, kFishShadow, soft(46, 14, 0xFF06142A));
+    PutPiece(img, kRockShadow, soft(118, 28, 0xA006142A));
+    PutPiece(img, kSmallShadow, soft(73, 18, 0xA006142A));
+    auto weed = [](uint32_t edge, uint32_t middle, uint32_t vein, float wave) {
+        return [=](Image& i, const Piece& p) { DrawWeed(i, p, edge, middle, vein, wave); };
+    };
+    PutPiece(img, kWeed1, weed(0xFF1B5E20, 0xFF4CAF50, 0xFFA5D6A7, 0.0f));
+    PutPiece(img, kWeed2, weed(0xFF33571A, 0xFF7CB342, 0xFFC5E1A5, 1.3f));
+    PutPiece(img, kWeed3, weed(0xFF004D40, 0xFF26A69A, 0xFFB2DFDB, 2.2f));
+    PutPiece(img, kWeed4, weed(0xFF4A5E14, 0xFF9E9D24, 0xFFE6EE9C, 0.7f));
+    PutPiece(img, kSunlight, DrawSunlight);
     return img;
 }
 
