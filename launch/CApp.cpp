@@ -39,6 +39,7 @@ CApp::CApp() { gApp = this; }
 CApp::~CApp() {
     // The screens go in the table's order, without their Leave.
     DeleteScreens();
+    DestroyDialogs();
 }
 
 bool CApp::Configure() {
@@ -60,6 +61,7 @@ bool CApp::Startup() {
     cursor = resourceManager->AnimationByName("mainCursor");
     if (cursor) cursor->StartPlaying();
     CreateScreens();
+    CreateDialogs();
     leftEar = resourceManager->SpriteByName("guiLeftEar");
     rightEar = resourceManager->SpriteByName("guiRightEar");
     ActivateScreen(SCREEN_LOGO, false);  // every later activation is modal
