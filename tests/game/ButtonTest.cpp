@@ -1,5 +1,5 @@
 // The game's push button on scripted mouse input, with the generated
-// button pictures (OK: 84 x 40).
+// button pictures (OK: 84 x 38).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,8 +37,8 @@ TEST_F(GameButton, HitRectangleIsHalfOpenAndScaled) {
         int x, y;
         bool inside;
     } points[] = {
-        {416, 260, true}, {583, 339, true}, {500, 300, true},  // x - 84 <= mx < x + 84, y - 40 <= my < y + 40
-        {584, 300, false}, {500, 340, false}, {415, 300, false}, {500, 259, false},
+        {416, 262, true}, {583, 337, true}, {500, 300, true},  // x - 84 <= mx < x + 84, y - 38 <= my < y + 38
+        {584, 300, false}, {500, 338, false}, {415, 300, false}, {500, 261, false},
     };
     for (const auto& p : points) {
         Step({test::MouseMove(p.x, p.y)});
@@ -82,9 +82,9 @@ TEST_F(GameButton, DrawsTheHighlightWhileHoveredAndOnePixelLowerWhilePressed) {
         std::vector<sys::Event> events;
         float top, v;
     } states[] = {
-        {{test::MouseMove(10, 10)}, 180, button->normal->quad.v[0].v},
-        {{test::MouseMove(300, 200)}, 180, highlightV},
-        {{test::ButtonDown(1, 300, 200)}, 181, highlightV},
+        {{test::MouseMove(10, 10)}, 181, button->normal->quad.v[0].v},
+        {{test::MouseMove(300, 200)}, 181, highlightV},
+        {{test::ButtonDown(1, 300, 200)}, 182, highlightV},
     };
     for (const auto& s : states) {
         for (const sys::Event& e : s.events) Step({e});

@@ -1,5 +1,5 @@
-// The speech balloon with the generated balloon (460 x 260, hot spot
-// (0, 250)) and buttons: its states, timers on the virtual clock, each
+// The speech balloon with the generated balloon (460 x 180, hot spot
+// (0, 170)) and buttons: its states, timers on the virtual clock, each
 // kind's buttons and where everything is drawn.
 #include <gtest/gtest.h>
 
@@ -154,7 +154,7 @@ TEST_F(Balloon, EachKindShowsItsButtonsAtTheAnchor) {
             EXPECT_EQ(quads[0].texture, balloonTexture) << "the balloon first";
             const float left = balloon->mirrored ? x - 460 * s : x;
             EXPECT_FLOAT_EQ(quads[0].v[0].x, left) << "its tail at the point, the body toward the screen's middle";
-            EXPECT_FLOAT_EQ(quads[0].v[0].y, 500 - 250 * s);
+            EXPECT_FLOAT_EQ(quads[0].v[0].y, 500 - 170 * s);
             int shown = 0;
             for (const QuadRecord& q : quads)
                 for (const char* name : {k.first, k.second})
@@ -196,7 +196,7 @@ TEST_F(Balloon, FadesWithItsAppearFactorAndPlacesItsText) {
     EXPECT_EQ(quads[1].v[0].colour, 0x7FFFFFFFu) << "the text fades too";
     // Text at X + (hx + 95) A S, Y - (hy - 10 S) A S, at scale T A.
     EXPECT_FLOAT_EQ(quads[1].v[0].x, 300 + 95 * 0.5f * s + font->before['A'] * 0.8f * 0.5f);
-    EXPECT_FLOAT_EQ(quads[1].v[0].y, 500 - (250 - 10 * s) * 0.5f * s);
+    EXPECT_FLOAT_EQ(quads[1].v[0].y, 500 - (170 - 10 * s) * 0.5f * s);
     EXPECT_FLOAT_EQ(font->scale, 0.4f);
 
     balloon->Show(700, 500, DIALOG_TEXT, 1, s, "A");

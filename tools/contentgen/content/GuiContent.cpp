@@ -28,11 +28,16 @@ struct GameFont {
 
 std::vector<GameFont> GameFonts() {
     return {
-        {"sevilla_decor", {SerifBold(), 28, 0xFFFFFFFF, 2, kNavy}},  // menus, balloons, panels
-        {"arial_pro", {DefaultFontPath(false), 20, 0xFFFFFFFF, 0, 0}},  // tool tips, tinted dark
+        // Cells as tall as the line spacings their users draw them at need:
+        // 0.5 for the messages' font (which also takes 0.8), 0.7 for the
+        // tool tips'. The menus' and balloons' font, drawn at 0.5 too, stays
+        // a little shorter: the name entry's box is as high as its cell,
+        // and lies over the top of the OK button below it.
+        {"sevilla_decor", {SerifBold(), 26, 0xFFFFFFFF, 2, kNavy, 1.7f}},  // menus, balloons, panels
+        {"arial_pro", {DefaultFontPath(false), 20, 0xFFFFFFFF, 0, 0, 1.0f / 0.7f}},  // tool tips, tinted dark
         {"font4", {DefaultFontPath(true), 26, 0xFFFFFFFF, 2, kNavy}},  // loading, map, credits
         {"num", {DefaultFontPath(true), 24, 0xFFFFFFFF, 2, 0xFF3A2200}},  // the HUD's figures
-        {"msg_font", {SerifBold(), 48, 0xFFFFFFFF, 3, kNavy}},  // falling-letter messages
+        {"msg_font", {SerifBold(), 44, 0xFFFFFFFF, 3, kNavy, 2.0f}},  // falling-letter messages
     };
 }
 
@@ -94,7 +99,7 @@ struct ButtonKind {
 };
 
 constexpr ButtonKind kButtons[] = {
-    {"guiButtonOk1", "guiButtonOk2", 84, 40, "OK"},
+    {"guiButtonOk1", "guiButtonOk2", 84, 38, "OK"},
     {"guiButtonYes1", "guiButtonYes2", 84, 40, "Yes"},
     {"guiButtonNo1", "guiButtonNo2", 84, 40, "No"},
     {"guiButtonClose1", "guiButtonClose2", 84, 40, "Close"},
@@ -219,21 +224,24 @@ Image SlotPlate(bool selected) {
 }
 
 // The speech balloon: a body right of a tail that ends at the hot spot
-// (0, 250), the point the balloon is opened at.
+// (0, 170), the point the balloon is opened at. Its text starts near the
+// top; its buttons sit on its lower edge, level with the point.
 Image Balloon() {
-    Image img(460, 260, 0);
-    img.FillTriangle(66, 176, 140, 214, 0, 254, kNavy);
-    FillRounded(img, 47, 1, 412, 227, 34, kNavy, kNavy);
-    img.FillTriangle(74, 180, 134, 212, 6, 249, 0xFFC6E2F6);
-    FillRounded(img, 51, 5, 404, 219, 30, 0xFFDDF0FC, 0xFFB0D4F0);
-    FillRounded(img, 80, 12, 300, 26, 13, 0x70FFFFFF, 0x00FFFFFF);
+    Image img(460, 180, 0);
+    img.FillTriangle(62, 118, 150, 150, 0, 176, kNavy);
+    FillRounded(img, 47, 1, 412, 160, 34, kNavy, kNavy);
+    img.FillTriangle(70, 122, 144, 148, 6, 171, 0xFFC6E2F6);
+    FillRounded(img, 51, 5, 404, 152, 30, 0xFFDDF0FC, 0xFFB0D4F0);
+    FillRounded(img, 80, 12, 300, 22, 11, 0x70FFFFFF, 0x00FFFFFF);
     return img;
 }
 
-// The name entry's caret: a gold bar, shown and hidden in turn.
+// The name entry's caret: a gold bar, shown and hidden in turn. Each frame
+// keeps a clear column either side, so smooth filtering never shows the
+// bar in the hidden frame.
 Image CaretSheet() {
-    Image img(8, 28, 0);
-    FillRounded(img, 0, 0, 4, 28, 2, 0xFFFFE27A, 0xFFE0A030);
+    Image img(12, 24, 0);
+    FillRounded(img, 1, 0, 4, 24, 2, 0xFFFFE27A, 0xFFE0A030);
     return img;
 }
 
@@ -278,7 +286,7 @@ bool AddGuiContent(GameFolder& game, std::string* error) {
     AddPicture(game, menus, "guiDelete", Question("Delete this player?\nTheir progress will be lost.", p));
     AddPicture(game, menus, "guiEdit", NamePanel(p));
     AddPicture(game, menus, "guiBadName", Question("This name is taken.\nPlease choose another.", p));
-    AddPicture(game, menus, "guiDialog", Balloon(), 0, 250);
+    AddPicture(game, menus, "guiDialog", Balloon(), 0, 170);
 
     for (const ButtonKind& b : kButtons)
         AddPair(game, menus, b.normal, b.highlight, ButtonFace(b.w, b.h, b.caption, false, p),
@@ -293,10 +301,12 @@ bool AddGuiContent(GameFolder& game, std::string* error) {
     AnimationDecl caret;
     caret.name = "guiEdCursor";
     caret.texture = "guiEdCursorTex";
-    caret.w = 4;
-    caret.h = 28;
-    caret.hotX = -1;  // just after the text's last letter
-    caret.hotY = 6;
+    caret.w = 6;
+    caret.h = 24;
+    // Just after the text's last letter, drawn a third down the box: level
+    // with the letters.
+    caret.hotX = 0;
+    caret.hotY = 14;
     caret.frames = 2;  // the second frame is the empty half of the picture
     caret.fps = 2;
     caret.mode = {"LOOP"};
