@@ -6,6 +6,7 @@
 #include "engine/platform/TickCount.h"
 #include "engine/resources/druxResMgr.h"
 #include "game/DialogIcons.h"
+#include "game/ProfileBlock.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ constexpr float kOpenRate = 6.0f;   // appear factor per second: about 1/6 s to 
 constexpr float kCloseRate = 8.0f;  // and 1/8 s to close
 
 constexpr float kIconSpacing = 30.0f;
-
-// SEAM (player records): effect sounds play at the player's sound volume
-// (ProfileBlock::soundVolume), which comes with the player records; until
-// then at full volume.
-float EffectSoundVolume() { return 1.0f; }
 
 }  // namespace
 
@@ -84,7 +80,7 @@ void Dialog::Show(float x_, float y_, int kind_, float textScale_, float balloon
         showStart = DruxTickCount();
         showLength = kTimerMs;
     }
-    platform->PlayOneShot("dialog.ogg", EffectSoundVolume());
+    platform->PlayOneShot("dialog.ogg", gProfile.soundVolume);
 }
 
 void Dialog::ShowItemList(float x_, float y_, float textScale_, float balloonScale_, const char* title_,
