@@ -1,5 +1,6 @@
 // What a piece of drawing code hands the headless renderer: the quads drawn
-// between one BeginDraw and EndDraw, in order, with their textures.
+// between one BeginDraw and EndDraw, in order, with their textures and
+// blend modes.
 #pragma once
 
 #include <functional>
