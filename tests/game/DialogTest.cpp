@@ -195,7 +195,7 @@ TEST_F(Balloon, FadesWithItsAppearFactorAndPlacesItsText) {
     EXPECT_EQ(quads[0].v[0].colour, 0x7FFFFFFFu);
     EXPECT_EQ(quads[1].v[0].colour, 0x7FFFFFFFu) << "the text fades too";
     // Text at X + (hx + 95) A S, Y - (hy - 10 S) A S, at scale T A.
-    EXPECT_FLOAT_EQ(quads[1].v[0].x, 300 + 95 * 0.5f * s + font->before['A'] * 0.8f * 0.5f);
+    EXPECT_FLOAT_EQ(quads[1].v[0].x, 300 + 95 * 0.5f * s + font->before[int('A')] * 0.8f * 0.5f);
     EXPECT_FLOAT_EQ(quads[1].v[0].y, 500 - (170 - 10 * s) * 0.5f * s);
     EXPECT_FLOAT_EQ(font->scale, 0.4f);
 
@@ -203,7 +203,7 @@ TEST_F(Balloon, FadesWithItsAppearFactorAndPlacesItsText) {
     balloon->appear = 1;
     quads = Drawn();
     ASSERT_EQ(quads.size(), 2u);
-    EXPECT_FLOAT_EQ(quads[1].v[0].x, 700 - (460 * s - 40 * s) + font->before['A']) << "mirrored";
+    EXPECT_FLOAT_EQ(quads[1].v[0].x, 700 - (460 * s - 40 * s) + font->before[int('A')]) << "mirrored";
 }
 
 TEST_F(Balloon, ItemListSpacesItsCountsThirtyPixelsApartAboutTheAnchor) {

@@ -26,24 +26,34 @@ public:
         : druxGUIObject(id, passive), acts_(acts), log_(log) {
         rect = {x1, y1, x2, y2, false};
     }
-    void Draw() override { *log_ += "D" + std::to_string(id) + " "; }
+    void Draw() override { Log("D", id); }
     bool IsIdle() override { return idle; }
-    void SetKeyboardFocus(bool on) override { *log_ += (on ? "F+" : "F-") + std::to_string(id) + " "; }
-    void SetHover(bool on) override { *log_ += (on ? "H+" : "H-") + std::to_string(id) + " "; }
+    void SetKeyboardFocus(bool on) override { Log(on ? "F+" : "F-", id); }
+    void SetHover(bool on) override { Log(on ? "H+" : "H-", id); }
     bool OnLeftButton(bool down) override { return Note(down ? "L+" : "L-", down ? kActLeftDown : kActLeftUp); }
     bool OnRightButton(bool down) override { return Note(down ? "R+" : "R-", down ? kActRightDown : 0); }
-    bool OnWheel(int n) override { return Note("W" + std::to_string(n), kActWheel); }
-    bool OnMouseMove(float x, float y) override {
-        return Note("M" + std::to_string(int(x)) + "," + std::to_string(int(y)), kActMove);
-    }
-    bool OnKey(int key, int) override { return Note("K" + std::to_string(key), kActKey); }
+    bool OnWheel(int n) override { return Note("W", kActWheel, n); }
+    bool OnMouseMove(float x, float y) override { return Note("M", kActMove, int(x), int(y)); }
+    bool OnKey(int key, int) override { return Note("K", kActKey, key); }
     bool idle = true;
 
 private:
-    bool Note(const std::string& what, int bit) {
-        *log_ += what + " ";
+    // "W3 ", "M50,60 ": built up step by step (g++ 12 warns falsely on a
+    // literal plus a temporary string).
+    void Log(const char* what, int a, int b = kNone) {
+        std::string entry = what;
+        if (a != kNone) entry += std::to_string(a);
+        if (b != kNone) {
+            entry += ',';
+            entry += std::to_string(b);
+        }
+        *log_ += entry + " ";
+    }
+    bool Note(const char* what, int bit, int a = kNone, int b = kNone) {
+        Log(what, a, b);
         return (acts_ & bit) != 0;
     }
+    static constexpr int kNone = -100000;
     int acts_;
     std::string* log_;
 };
