@@ -12,6 +12,8 @@ namespace contentgen {
 // False (with a message) when something could not be made, e.g. a font.
 bool AddStartupContent(GameFolder& game, std::string* error);
 bool AddPlayerRecordsContent(GameFolder& game, std::string* error);
+// Particle effects and systems, their pictures, the transitions' bubbling.
+bool AddParticleContent(GameFolder& game, std::string* error);
 // Fonts, menu windows, push buttons, speech balloons.
 bool AddGuiContent(GameFolder& game, std::string* error);
 
