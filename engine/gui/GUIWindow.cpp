@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Point2.h"
+#include "engine/draw/ParticleGraph.h"
 #include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxParticleEffect.h"
 #include "engine/resources/druxResMgr.h"
 
 namespace {
@@ -17,6 +19,8 @@ constexpr druxBounds kLogicalScreen{0.0f, 0.0f, 1024.0f, 768.0f, false};
 constexpr float kDropSpeedUnit = 300.0f;
 constexpr float kDropStartSpeed = -4.0f;
 constexpr float kDropGravity = 30.0f;
+// The burst's spawn shape, in pixels.
+constexpr float kBubbleShapeSize = 200.0f;
 
 }  // namespace
 
@@ -31,9 +35,13 @@ GUIWindow::GUIWindow(int id_, float x_, float y_, float width, float height)
         bubblePicture->SetTint(0xFFFFFFFFu);
         bubblePicture->SetDepth(0.0f);
     }
+    bubbles = std::make_unique<druxParticleEffect>("bubbles4.qliv", bubblePicture);
 }
 
-GUIWindow::~GUIWindow() { delete bubblePicture; }
+GUIWindow::~GUIWindow() {
+    bubbles.reset();
+    delete bubblePicture;
+}
 
 void GUIWindow::PlaceAt(float x_, float y_) {
     x = targetX = std::trunc(x_);
@@ -81,6 +89,9 @@ void GUIWindow::StartMotion(float x_, float y_, int kind, float a_, float b_) {
             alpha = 0.0f;
             scaleX = scaleY = 0.0f;
             a = b = wobble = 0.0f;
+            bubbles->SetGraphFirstValue(GRAPH_SHAPE_A, kBubbleShapeSize);
+            bubbles->SetGraphFirstValue(GRAPH_SHAPE_B, kBubbleShapeSize);
+            bubbles->StartEmittingAt(x, y);
             break;
         default:
             break;
@@ -234,6 +245,7 @@ void GUIWindow::Update(float dt) {
     }
     rect = {x - halfWidth * scaleX, y - halfHeight * scaleY, x + halfWidth * scaleX, y + halfHeight * scaleY, false};
     visible = rect.Overlaps(kLogicalScreen);
+    bubbles->Advance(dt);
 }
 
-void GUIWindow::Draw() {}
+void GUIWindow::Draw() { bubbles->Draw(); }
