@@ -28,20 +28,18 @@ GUIWindow::GUIWindow(int id_, float x_, float y_, float width, float height)
     : druxGUIObject(id_, true), halfWidth(width / 2.0f), halfHeight(height / 2.0f) {
     PlaceAt(x_, y_);
     if (druxAnimation* shared = gResMgr ? gResMgr->AnimationByName("bubbles") : nullptr) {
-        bubblePicture = new druxAnimation(*shared);
+        bubblePicture = std::make_unique<druxAnimation>(*shared);
         bubblePicture->hotX = 32.0f;
         bubblePicture->hotY = 32.0f;
         bubblePicture->quad.blend = 0;
         bubblePicture->SetTint(0xFFFFFFFFu);
         bubblePicture->SetDepth(0.0f);
     }
-    bubbles = std::make_unique<druxParticleEffect>("bubbles4.qliv", bubblePicture);
+    bubbles = std::make_unique<druxParticleEffect>("bubbles4.qliv", bubblePicture.get());
 }
 
-GUIWindow::~GUIWindow() {
-    bubbles.reset();
-    delete bubblePicture;
-}
+// Out of line: the effect and the animation are complete types here.
+GUIWindow::~GUIWindow() = default;
 
 void GUIWindow::PlaceAt(float x_, float y_) {
     x = targetX = std::trunc(x_);

@@ -50,7 +50,7 @@ public:
     int phase = 0;
     float a = 0.0f, b = 0.0f;  // the motion's parameters (the drop keeps its speed and wobble angle here)
     float wobble = 0.0f;
-    druxAnimation* bubblePicture = nullptr;  // owned; null when "bubbles" is not declared
+    std::unique_ptr<druxAnimation> bubblePicture;  // a copy; null when "bubbles" is not declared
     // Owned, from "bubbles4.qliv" with the picture above: a burst when the
     // window drops in. Large (its particle area is made once, here).
     std::unique_ptr<druxParticleEffect> bubbles;

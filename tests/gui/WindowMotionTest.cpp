@@ -173,7 +173,7 @@ using WindowBubbles = GeneratedContent;
 
 TEST_F(WindowBubbles, DroppingInSendsUpARingOfBubblesAroundTheWindow) {
     GUIWindow w(4113, 512, -574, 345, 209);
-    ASSERT_NE(w.bubblePicture, nullptr) << "the content's \"bubbles\"";
+    ASSERT_NE(w.bubblePicture.get(), nullptr) << "the content's \"bubbles\"";
     EXPECT_EQ(w.bubblePicture->hotX, 32.0f);
     EXPECT_EQ(w.bubblePicture->quad.blend, 0);
     for (int i = 0; i < 10; ++i) w.Update(kDt);
