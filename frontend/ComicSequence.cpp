@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-ComicSequence::ComicSequence(std::initializer_list<int> panelsPerPage) {
+ComicSequence::ComicSequence(const std::vector<int>& panelsPerPage) {
     for (int n : panelsPerPage) alphas_.emplace_back(size_t(std::max(n, 1)), kFirstAlpha);
     if (alphas_.empty()) alphas_.emplace_back(1, kFirstAlpha);
     Restart();

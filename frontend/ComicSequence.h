@@ -31,7 +31,8 @@ public:
 
     // The panel count of each page; at least one page, a page at least one
     // panel.
-    explicit ComicSequence(std::initializer_list<int> panelsPerPage);
+    explicit ComicSequence(std::initializer_list<int> panelsPerPage) : ComicSequence(std::vector<int>(panelsPerPage)) {}
+    explicit ComicSequence(const std::vector<int>& panelsPerPage);
 
     // Step 0, timer 0, every alpha at its start, the button at scale 0.
     void Restart();

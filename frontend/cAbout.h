@@ -1,17 +1,38 @@
-// The credits. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The credits: over the aquarium scene of its base name the lines of the
+// credits file "<base name>.txt" roll up the screen, headlines in green and
+// names in white, until Escape or the OK button. Opened over the main menu,
+// it gives the menu its scene and music back when it leaves.
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/druxArray.h"
 #include "engine/core/druxWidget.h"
+#include "frontend/AboutLine.h"
+#include "frontend/CreditsRoll.h"
+
+class Button;
 
 class cAbout : public druxWidget {
 public:
-    // The credits are read from "<baseName>.txt".
-    explicit cAbout(const char* baseName) : baseName_(baseName ? baseName : "") {}
-    const char* BaseName() const { return baseName_; }
+    explicit cAbout(const char* baseName);
+    ~cAbout() override;
 
-    bool Update(float) override { return false; }
+    void Enter() override;
+    bool Update(float dt) override;
+    bool Draw() override;
+    void Leave() override;
+
+    const char* BaseName() const { return baseName_.c_str(); }
+
+    druxArray<AboutLine> lines;
+    float pulse = 0.0f;   // phase of the text size's ripple; never reset
+    float scroll = 0.0f;  // pixels the roll has moved
 
 private:
-    const char* baseName_;
+    std::string baseName_;
+    std::unique_ptr<Button> okButton_;  // from Enter to Leave
+    std::vector<RollPlacement> placements_;
 };

@@ -1,10 +1,10 @@
-// The comic before level index 5. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The comic the level map shows once before level index 5, which then starts (the map sets story flag 3).
 #pragma once
 
-#include "engine/core/druxWidget.h"
+#include "frontend/ComicScreen.h"
+#include "launch/ScreenIds.h"
 
-class cBriefing1 : public druxWidget {
+class cBriefing1 : public ComicScreen {
 public:
-    bool Update(float) override { return false; }
+    cBriefing1() : ComicScreen(comics::Briefing1(), SCREEN_GAME, kNoFlag) {}
 };

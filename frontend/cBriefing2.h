@@ -1,10 +1,10 @@
-// The comic before level index 30. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The comic the level map shows once before level index 30, which then starts (the map sets story flag 4).
 #pragma once
 
-#include "engine/core/druxWidget.h"
+#include "frontend/ComicScreen.h"
+#include "launch/ScreenIds.h"
 
-class cBriefing2 : public druxWidget {
+class cBriefing2 : public ComicScreen {
 public:
-    bool Update(float) override { return false; }
+    cBriefing2() : ComicScreen(comics::Briefing2(), SCREEN_GAME, kNoFlag) {}
 };

@@ -1,10 +1,18 @@
-// The screen that ends the program once no transition runs. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The last screen, which the main menu opens after the quit question: a plain
+// colour, and the end of the frame loop once the screen transition into it
+// has finished.
 #pragma once
+
+#include <cstdint>
 
 #include "engine/core/druxWidget.h"
 
 class cExit : public druxWidget {
 public:
-    bool Update(float) override { return false; }
+    static constexpr uint32_t kColour = 0xFF0F67A7;
+
+    // The menu windows run on, as they close; true (end the program) once
+    // no transition runs.
+    bool Update(float dt) override;
+    bool Draw() override;
 };

@@ -1,10 +1,10 @@
-// The comic after level index 56. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The comic after level index 56, once per player (story flag 5); then the level map.
 #pragma once
 
-#include "engine/core/druxWidget.h"
+#include "frontend/ComicScreen.h"
+#include "launch/ScreenIds.h"
 
-class cFinal1 : public druxWidget {
+class cFinal1 : public ComicScreen {
 public:
-    bool Update(float) override { return false; }
+    cFinal1() : ComicScreen(comics::Final1(), SCREEN_MAP, 5) {}
 };

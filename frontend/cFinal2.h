@@ -1,10 +1,10 @@
-// The comic after the last level. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The final comic after the last level, once per player (story flag 6); then the level map.
 #pragma once
 
-#include "engine/core/druxWidget.h"
+#include "frontend/ComicScreen.h"
+#include "launch/ScreenIds.h"
 
-class cFinal2 : public druxWidget {
+class cFinal2 : public ComicScreen {
 public:
-    bool Update(float) override { return false; }
+    cFinal2() : ComicScreen(comics::Final2(), SCREEN_MAP, 6) {}
 };

@@ -1,10 +1,10 @@
-// The comic before level index 3. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The comic the level map shows once before level index 3, which then starts (the map sets story flag 2).
 #pragma once
 
-#include "engine/core/druxWidget.h"
+#include "frontend/ComicScreen.h"
+#include "launch/ScreenIds.h"
 
-class cHogIntro : public druxWidget {
+class cHogIntro : public ComicScreen {
 public:
-    bool Update(float) override { return false; }
+    cHogIntro() : ComicScreen(comics::HogIntro(), SCREEN_GAME, kNoFlag) {}
 };

@@ -1,10 +1,10 @@
-// The opening comic. For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The opening comic, two pages, before the first visit to the level map; seen once per player (story flag 0).
 #pragma once
 
-#include "engine/core/druxWidget.h"
+#include "frontend/ComicScreen.h"
+#include "launch/ScreenIds.h"
 
-class cIntro : public druxWidget {
+class cIntro : public ComicScreen {
 public:
-    bool Update(float) override { return false; }
+    cIntro() : ComicScreen(comics::Intro(), SCREEN_MAP, 0) {}
 };

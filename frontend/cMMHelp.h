@@ -1,10 +1,10 @@
-// The two help pages of the main menu (overlay). For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The main menu's two help pages. The menu stays active beneath them; leaving enters it again, which brings it to the front with its scene and music.
 #pragma once
 
-#include "engine/core/druxWidget.h"
+#include "frontend/ComicScreen.h"
+#include "launch/ScreenIds.h"
 
-class cMMHelp : public druxWidget {
+class cMMHelp : public ComicScreen {
 public:
-    bool Update(float) override { return false; }
+    cMMHelp() : ComicScreen(comics::MainMenuHelp(), SCREEN_MAINMENU, kNoFlag) {}
 };

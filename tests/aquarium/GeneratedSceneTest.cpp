@@ -3,6 +3,7 @@
 // shadows first, back to front.
 #include <functional>
 
+#include "aquarium/BubbleObj.h"
 #include "aquarium/DepthToScreen.h"
 #include "aquarium/cAquarium.h"
 #include "engine/draw/druxSprite.h"
@@ -51,7 +52,7 @@ TEST_F(GeneratedScene, EverySceneTheGameAsksForLoads) {
     test::GameContent content;
     ASSERT_TRUE(content.ok) << content.error;
     cAquarium scene;
-    for (const char* name : {"mainmenu", "map", "AquaIntro", "about", "lagoon", "reef", "deep", "kelp"}) {
+    for (const char* name : {"mainmenu", "map", "about", "lagoon", "reef", "deep", "kelp"}) {
         scene.LoadAquarium(name);
         EXPECT_NE(scene.background, nullptr) << name;
         EXPECT_GE(scene.objects.Count(), 8) << name;
@@ -59,6 +60,13 @@ TEST_F(GeneratedScene, EverySceneTheGameAsksForLoads) {
         for (AquaObj* o : scene.objects) kinds[o->Kind()] = true;
         EXPECT_TRUE(kinds[AQUA_KIND_CAUSTIC] && kinds[AQUA_KIND_SUNRAY] && kinds[AQUA_KIND_STATIC]) << name;
     }
+    // The story comics' scene is drawn over their pages: nothing in it may
+    // hide them but what swims and rises in front.
+    scene.LoadAquarium("AquaIntro");
+    EXPECT_EQ(scene.background, nullptr);
+    EXPECT_GE(scene.objects.Count(), 4);
+    for (AquaObj* o : scene.objects)
+        EXPECT_TRUE(o->Kind() == AQUA_KIND_FISH || dynamic_cast<BubbleObj*>(o)) << "AquaIntro, kind " << o->Kind();
     scene.LoadAquarium("mainmenu");
     EXPECT_NE(scene.FindByKind(AQUA_KIND_TAVRIL), nullptr) << "the main menu has the heroine";
     scene.LoadAquarium("map");

@@ -46,14 +46,16 @@ namespace detail {
 
 class ShotApp : public CApp {
 public:
-    ShotApp(int frames, GlTestBackend* gl, std::function<void(CApp&)> setUp)
-        : framesLeft_(frames), gl_(gl), setUp_(std::move(setUp)) {}
+    ShotApp(int frames, GlTestBackend* gl, std::function<void(CApp&)> setUp,
+            std::function<void(CApp&, GlTestBackend&, int)> eachFrame)
+        : framesLeft_(frames), gl_(gl), setUp_(std::move(setUp)), eachFrame_(std::move(eachFrame)) {}
     bool Startup() override {
         if (!CApp::Startup()) return false;
         if (setUp_) setUp_(*this);
         return true;
     }
     bool Update(float dt) override {
+        if (eachFrame_) eachFrame_(*this, *gl_, frame_++);
         CApp::Update(dt);
         return --framesLeft_ <= 0;
     }
@@ -72,15 +74,19 @@ private:
     int framesLeft_;
     GlTestBackend* gl_;
     std::function<void(CApp&)> setUp_;
+    std::function<void(CApp&, GlTestBackend&, int)> eachFrame_;
+    int frame_ = 0;
 };
 
 }  // namespace detail
 
 // Runs the game in folder on a desktop of desktopW x desktopH for frames
 // frames; setUp runs right after the start-up, when the screens and the
-// menu windows exist.
+// menu windows exist, and eachFrame before every frame's update (with the
+// frame's number from 0), where it may queue input on the backend.
 inline GlGameShot RunGameOnGl(const std::filesystem::path& folder, int desktopW, int desktopH, int frames,
-                              std::function<void(CApp&)> setUp = {}) {
+                              std::function<void(CApp&)> setUp = {},
+                              std::function<void(CApp&, GlTestBackend&, int)> eachFrame = {}) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);  // the game runs in its folder
@@ -88,7 +94,7 @@ inline GlGameShot RunGameOnGl(const std::filesystem::path& folder, int desktopW,
     auto backend = std::make_unique<GlTestBackend>(desktopW, desktopH);
     GlTestBackend* gl = backend.get();
     drux->UseBackend(std::move(backend));
-    auto* app = new detail::ShotApp(frames, gl, std::move(setUp));
+    auto* app = new detail::ShotApp(frames, gl, std::move(setUp), std::move(eachFrame));
     const bool ran = app->Run(nullptr, "Tavril");
     EXPECT_TRUE(ran) << SDL_GetError();
     GlGameShot shot = app->shot;

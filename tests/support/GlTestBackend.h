@@ -1,11 +1,13 @@
 // A small backend of the tests' own for drawing on OpenGL offscreen: an SDL
-// window with the GL device and nothing else (no input, a counting clock).
+// window with the GL device and nothing else (input only as a test queues
+// it, a counting clock).
 // Presenting leaves the back buffer in place, so tests can read it after a
 // frame. Header-only: the GL tests and the benchmarks share it.
 #pragma once
 
 #include <SDL.h>
 
+#include <deque>
 #include <memory>
 
 #include "engine/platform/sys/System.h"
@@ -67,7 +69,12 @@ public:
         *h = desktopH_;
     }
     void SetCursorVisible(bool) override {}
-    bool PollEvent(sys::Event*) override { return false; }
+    bool PollEvent(sys::Event* out) override {
+        if (events.empty()) return false;
+        *out = events.front();
+        events.pop_front();
+        return true;
+    }
     void CaptureMouse(bool) override {}
     void WarpMouse(int, int) override {}
     void MouseWindowPosition(int* x, int* y) const override { *x = *y = 0; }
@@ -81,6 +88,8 @@ public:
     bool AudioOutputWanted() const override { return false; }
 
     SDL_Window* Window() const { return window_; }
+    // Events the next frames take, in order (window client coordinates).
+    std::deque<sys::Event> events;
     // Moves the clock on by more than the one tick every reading adds.
     void AdvanceClock(uint32_t ms) { ticks_ += ms; }
     int Presents() const { return presents_; }

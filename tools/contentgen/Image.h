@@ -32,6 +32,9 @@ public:
 
     // PNG bytes of the picture (8-bit RGBA).
     std::vector<uint8_t> EncodePng() const;
+    // Baseline JPEG bytes of the picture's colours (alpha dropped), quality
+    // 1-100.
+    std::vector<uint8_t> EncodeJpeg(int quality) const;
 
 private:
     int w_, h_;

@@ -411,14 +411,11 @@ std::string ScenesText() {
     f.Fish("fish2", 5);
     f.End();
 
+    // Drawn over the story comics and the help pages: no background and no
+    // scenery, only fish and bubbles passing in front of the pictures.
     f.Begin("AquaIntro", 1200);
-    f.Fon("aquaBackB", 0);
-    Light(f, 380, 16, 450, 80);
-    RockWithShadow(f, kRock2, kSmallShadow, 150, 300, 1.2f, false);
-    f.Static(kCoral1, 880, 0, 260, 1.0f, true);
-    f.Algae(kWeed2, 960, 0, 420, 14);
-    f.Algae(kWeed1, 80, 0, 120, 12);
-    f.Bubble(900, 0, 300, 1.0f, 800, 5000, 9000);
+    f.Bubble(40, 0, 300, 1.0f, 800, 5000, 9000);
+    f.Bubble(990, 0, 300, 1.0f, 3000, 5000, 9000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 4);
     f.End();

@@ -11,6 +11,10 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     if (!AddParticleContent(game, error)) return false;
     if (!AddAquariumContent(game, error)) return false;
     if (!AddGuiContent(game, error)) return false;
+    if (!AddComicContent(game, error)) return false;
+    AddStatisticsContent(game);
+    AddCreditsContent(game);
+    AddBuildPanelContent(game);
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);
     return true;

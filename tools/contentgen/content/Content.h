@@ -18,6 +18,14 @@ bool AddParticleContent(GameFolder& game, std::string* error);
 bool AddAquariumContent(GameFolder& game, std::string* error);
 // Fonts, menu windows, push buttons, speech balloons.
 bool AddGuiContent(GameFolder& game, std::string* error);
+// The story comics, the main menu's help pages and their captions.
+bool AddComicContent(GameFolder& game, std::string* error);
+// The level map's statistics panel, its badges and texts.
+void AddStatisticsContent(GameFolder& game);
+// The credits file "about.txt".
+void AddCreditsContent(GameFolder& game);
+// "buildings.hdq" and the build panel's pictures.
+void AddBuildPanelContent(GameFolder& game);
 
 // The fish models "fish1.kux" (a lone fish, orange with white bands) and
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and

@@ -1,0 +1,137 @@
+// The story comics, the main menu's help pages, the credits and the build
+// panel as the game draws them on the OpenGL device (offscreen), reached by
+// clicks as a player reaches them. The pictures are left in the build folder
+// for a person to look at: artifacts/screen-*.png.
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "GlFixture.h"
+#include "GlGameShot.h"
+#include "frontend/cAbout.h"
+#include "frontend/cBuildPlace.h"
+#include "game/Button.h"
+#include "launch/ScreenIds.h"
+#include "support/GeneratedGameFolder.h"
+#include "support/HeadlessEngine.h"
+
+namespace {
+
+using Frames = std::function<void(CApp&, test::GlTestBackend&, int)>;
+
+void Click(test::GlTestBackend& gl, int x, int y) {
+    gl.events.push_back(test::MouseMove(x, y));
+    gl.events.push_back(test::ButtonDown(1, x, y));
+}
+void Release(test::GlTestBackend& gl, int x, int y) { gl.events.push_back(test::ButtonUp(1, x, y)); }
+
+// A click lasts a few frames: pressed in one, released two later.
+Frames Clicks(std::vector<std::tuple<int, int, int>> at) {
+    return [at](CApp&, test::GlTestBackend& gl, int frame) {
+        for (auto [f, x, y] : at) {
+            if (frame == f) Click(gl, x, y);
+            if (frame == f + 2) Release(gl, x, y);
+        }
+    };
+}
+
+test::GlGameShot Shot(int frames, std::function<void(CApp&)> setUp, Frames eachFrame = {}) {
+    std::string error;
+    const std::filesystem::path folder = test::GeneratedGameFolder(&error);
+    EXPECT_FALSE(folder.empty()) << error;
+    return test::RunGameOnGl(folder, 1024, 768, frames, std::move(setUp), std::move(eachFrame));
+}
+
+// Caption ink (the game's 0x002771) on the cream of its box: both must be
+// there, so neither the picture's water nor a box without text passes.
+bool CaptionIn(const test::GlGameShot& shot, int x0, int y0, int x1, int y1) {
+    int ink = 0, cream = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const int r = shot.Channel(x, y, 16), g = shot.Channel(x, y, 8), b = shot.Channel(x, y, 0);
+            ink += r < 40 && g < 60 && b > 80;
+            cream += r > 230 && g > 215 && b > 160;
+        }
+    return ink > 40 && cream > 200;
+}
+
+constexpr int kButtonX = 948, kButtonY = 726;
+
+TEST(ClosingScreensGl, ComicPagesWithTheirCaptionsInTheirBoxes) {
+    const struct {
+        int screen;
+        const char* file;
+        int boxX, boxY;  // inside a caption's box, under its text
+    } comics[] = {
+        {SCREEN_HOGINTRO, "screen-comic-hogintro.png", 575, 190},
+        {SCREEN_BRIEFING1, "screen-comic-briefing1.png", 390, 80},
+        {SCREEN_BRIEFING2, "screen-comic-briefing2.png", 390, 76},
+        {SCREEN_FINAL1, "screen-comic-final1.png", 190, 236},
+        {SCREEN_FINAL2, "screen-comic-final2.png", 375, 446},
+        {SCREEN_INTRO, "screen-comic-intro-page1.png", 244, 18},
+    };
+    for (const auto& c : comics) {
+        const test::GlGameShot shot = Shot(40, [&](CApp& app) { app.ActivateScreen(c.screen, true); },
+                                           Clicks({{2, 300, 300}}));
+        ASSERT_EQ(shot.width, 1024);
+        RecordProperty(c.file, shot.SavePng(c.file).string());
+        EXPECT_TRUE(CaptionIn(shot, c.boxX - 90, c.boxY - 14, c.boxX + 90, c.boxY + 14)) << c.file;
+    }
+}
+
+TEST(ClosingScreensGl, TheOpeningComicsSecondPage) {
+    // Page 1 whole, Next, then (after half a second) page 2 whole.
+    const test::GlGameShot shot = Shot(110, [](CApp& app) { app.ActivateScreen(SCREEN_INTRO, true); },
+                                       Clicks({{2, 300, 300}, {30, kButtonX, kButtonY}, {70, 300, 300}}));
+    RecordProperty("page2", shot.SavePng("screen-comic-intro-page2.png").string());
+    EXPECT_TRUE(CaptionIn(shot, 377 - 120, 440, 377 + 120, 470)) << "Intro_10";
+}
+
+TEST(ClosingScreensGl, TheMainMenusHelpPages) {
+    auto open = [](CApp& app) {
+        app.ActivateScreen(SCREEN_MAINMENU, true);
+        app.ActivateScreen(SCREEN_MMHELP, true);
+    };
+    const test::GlGameShot first = Shot(40, open, Clicks({{2, 300, 300}}));
+    RecordProperty("help1", first.SavePng("screen-help-page1.png").string());
+    const test::GlGameShot second = Shot(100, open, Clicks({{2, 300, 300}, {30, kButtonX, kButtonY}, {70, 300, 300}}));
+    RecordProperty("help2", second.SavePng("screen-help-page2.png").string());
+    // The page stands in its frame over the comic background: light paper
+    // inside, the dark blue background outside.
+    for (const test::GlGameShot* s : {&first, &second}) {
+        EXPECT_GT(s->Channel(880, 300, 16), 200);
+        EXPECT_LT(s->Channel(40, 400, 16), 80);
+    }
+}
+
+TEST(ClosingScreensGl, TheCreditsRollOverTheirScene) {
+    const test::GlGameShot shot = Shot(20, [](CApp& app) {
+        app.ActivateScreen(SCREEN_ABOUT, true);
+        app.about->scroll = 420.0f;  // well into the roll
+    });
+    RecordProperty("credits", shot.SavePng("screen-credits.png").string());
+    int green = 0;
+    for (int y = 60; y < 700; ++y)
+        for (int x = 300; x < 724; ++x)
+            green += shot.Channel(x, y, 8) > 180 && shot.Channel(x, y, 16) < 160 && shot.Channel(x, y, 0) > 120;
+    EXPECT_GT(green, 100) << "green headlines";
+}
+
+TEST(ClosingScreensGl, TheBuildPanelWithTwoBuildingsAndAPrice) {
+    const test::GlGameShot shot = Shot(
+        30,
+        [](CApp& app) {
+            app.ActivateScreen(SCREEN_BUILDPLACE, true);
+            app.buildPlace->ToggleBuilding(1, true);
+            app.buildPlace->ToggleBuilding(3, true);
+        },
+        [](CApp&, test::GlTestBackend& gl, int frame) {
+            if (frame == 2) gl.events.push_back(test::MouseMove(100 + 80 + 20 + 40, 768 - 100 + 45));
+        });
+    RecordProperty("build", shot.SavePng("screen-build-panel.png").string());
+    EXPECT_GT(shot.Channel(512, 720, 0), shot.Channel(512, 720, 16) + 40) << "the blue strip along the bottom";
+}
+
+}  // namespace
