@@ -20,6 +20,7 @@
 #include "engine/core/InputEventRecord.h"
 #include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxSprite.h"
+#include "engine/draw/druxTween.h"
 #include "engine/resources/druxMusicMgr.h"
 #include "engine/resources/druxResMgr.h"
 #include "game/cjGame.h"
@@ -67,6 +68,8 @@ bool CApp::Startup() {
 }
 
 bool CApp::Update(float dt) {
+    // Before the screens, so that what they read this frame is eased already.
+    AdvanceTweens(dt);
     const bool quit = druxEngine::Update(dt);
     if (cursor) cursor->Advance(dt);
     return quit;

@@ -7,6 +7,7 @@
 #include "frontend/cLogo.h"
 #include "frontend/cMMHelp.h"
 #include "game/cjGame.h"
+#include "engine/draw/druxTween.h"
 #include "launch/AppGlobals.h"
 #include "launch/CApp.h"
 #include "launch/ScreenIds.h"
@@ -61,6 +62,24 @@ TEST_F(App, RunsSixtyVirtualSecondsAndShutsDownOnClose) {
     delete app;
     EXPECT_EQ(gApp, nullptr);
     EXPECT_FALSE(backend().HasWindow());
+}
+
+TEST_F(App, AdvancesTheTweensEveryFrame) {
+    struct Count : Callbacks::Callback {
+        explicit Count(int* calls) : calls(calls) {}
+        void Invoke() override { ++*calls; }
+        int* calls;
+    };
+    float value = 0;
+    int finished = 0;
+    AddTween(&value, 1, 0.5f, EASE_LINEAR, 0, new Count(&finished), 0);
+    backend().QueueCloseAt(backend().Ticks() + 2000);
+    auto* app = new CApp();
+    EXPECT_TRUE(app->Run(nullptr, "Tavril"));
+    delete app;
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(gTweens.Count(), 0);
 }
 
 TEST_F(App, WithoutAWindowTheRunEndsAtOnce) {
