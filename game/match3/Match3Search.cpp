@@ -187,9 +187,15 @@ bool cMatch3Snake::RescueStep() {
 }
 
 void cMatch3Snake::RerollOrdinaryPieces() {
+    // The sea creatures and treasures the quotas deal; not the wildcard,
+    // the box, the crab's key and chest, nor the special pieces.
+    auto ordinary = [](int k) {
+        return k != PIECE_NONE && k != PIECE_UNIVERSAL && k != PIECE_BOX && k != PIECE_CRAB && k != PIECE_KEY &&
+               k != PIECE_SUNDUK && k != PIECE_BOMB && k != PIECE_CLOCK && k != PIECE_GROZA;
+    };
     for (int i = 0; i < kBoardCells; ++i) {
         const int k = PieceKindAt(i);
-        if (!cells[i].piece || !Searchable(k) || k == PIECE_UNIVERSAL) continue;
+        if (!cells[i].piece || !ordinary(k)) continue;
         const Point2 at = cells[i].piece->Position();
         DeletePiece(i);
         if (cGameObj* piece = NextPiece()) {

@@ -117,6 +117,8 @@ public:
     // Places a new piece in a cell (the cell must be empty).
     void PutPiece(int cell, cGameObj* piece);
     void DeletePiece(int cell);
+    // The kind of a cell's piece; PIECE_NONE without one or off the board.
+    int PieceKindAt(int cell) const;
 
     // The duel's bonus chances and increments (percent, points).
     int lifeChance = 0, manaChance = 0, lifeIncrement = 0, manaIncrement = 0;
@@ -189,7 +191,6 @@ private:
     void SetPathFlows();
     void SetCrustFlows(int cell);
     void FloodFlows(bool sidesOnly);
-    int PieceKindAt(int cell) const;
 
     // Play
     void ReleasePath(float mx, float my);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/platform/sys/headless/RecordingDevice.h"
 #include "engine/resources/druxResMgr.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/pieces/cGameObj.h"
@@ -43,7 +44,12 @@ void SetBoard(cMatch3Snake& board, const std::string& picture) {
     for (BoardCell& c : board.cells) c = BoardCell();
     int cell = 0;
     for (char ch : picture) {
-        if (ch == '\n' || ch == ' ') continue;
+        if (ch == ' ') continue;
+        if (ch == '\n') {
+            // A short row: the rest of it has no cells.
+            if (cell % kBoardColumns) cell += kBoardColumns - cell % kBoardColumns;
+            continue;
+        }
         if (cell >= kBoardCells) break;
         BoardCell& c = board.cells[cell];
         c.alpha = c.scale = 1.0f;
@@ -78,6 +84,7 @@ std::string Rows(const std::string& picture, int rows) {
 
 void Match3Test::SetUp() {
     backend().SetDesktopSize(1024, 768);
+    drux().ChangeState(DRUX_STATE_FRAMERATE, 60);  // frames 16 ms apart, as the game runs
     ASSERT_TRUE(drux().OpenPlatform());
     drux().SeedRandom(12345);
     std::memset(&gProfile, 0, sizeof gProfile);
@@ -123,4 +130,24 @@ void Match3Test::PlayFrames(cMatch3Snake& board, int frames) {
         board.Update(kFrameMs / 1000.0f, scene_);
         return false;
     });
+}
+
+std::vector<QuadRecord> Match3Test::QuadsOf(const std::function<void()>& draw) {
+    sys::RecordingDevice* rec = backend().Recorder();
+    rec->ForgetRecord();
+    drux().BeginDraw(nullptr);
+    draw();
+    drux().EndDraw();
+    std::vector<QuadRecord> quads;
+    for (const auto& d : rec->Draws()) {
+        if (d.kind != DRUX_PRIM_QUADS) continue;
+        for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
+            QuadRecord q{};
+            for (int c = 0; c < 4; ++c) q.v[c] = d.vertices[i + size_t(c)];
+            q.texture = d.texture;
+            q.blend = d.blend;
+            quads.push_back(q);
+        }
+    }
+    return quads;
 }

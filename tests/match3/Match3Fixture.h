@@ -8,22 +8,24 @@
 //   n black urchin  B bomb  C clock  G lightning  0 a plain piece
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/resources/druxResMgr.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempFolder.h"
 #include "aquarium/AquaObj.h"
 
 class cMatch3Snake;
-class druxResMgr;
 
 namespace test {
 
 int PieceKindOf(char c);
 char PieceCharOf(int kind);
 
-// Rows of 16 characters; missing rows are '#'.
+// Rows of up to 16 characters; what a row or the picture leaves out is '#'.
 void SetBoard(cMatch3Snake& board, const std::string& picture);
 std::string BoardPicture(const cMatch3Snake& board);
 // Only the first rows of a picture, for short boards.
@@ -45,6 +47,8 @@ protected:
     // Runs frames on the real frame loop; each frame ticks and updates the
     // board, as the level screen does.
     void PlayFrames(cMatch3Snake& board, int frames);
+    // The quads drawn by draw, in order, on the headless recorder.
+    std::vector<QuadRecord> QuadsOf(const std::function<void()>& draw);
     // Frame times of the loop, in ms.
     static constexpr int kFrameMs = 16;
 
