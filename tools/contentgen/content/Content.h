@@ -11,6 +11,9 @@ namespace contentgen {
 
 // False (with a message) when something could not be made, e.g. a font.
 bool AddStartupContent(GameFolder& game, std::string* error);
+// The level list, the level files and the match-3 board's pictures, sounds,
+// music and texts.
+bool AddLevelPlayContent(GameFolder& game, std::string* error);
 
 // Everything, in the order the areas were built.
 bool BuildGameContent(GameFolder& game, std::string* error);
