@@ -11,6 +11,7 @@ namespace contentgen {
 
 // False (with a message) when something could not be made, e.g. a font.
 bool AddStartupContent(GameFolder& game, std::string* error);
+bool AddPlayerRecordsContent(GameFolder& game, std::string* error);
 // The level list, the level files and the match-3 board's pictures, sounds,
 // music and texts.
 bool AddLevelPlayContent(GameFolder& game, std::string* error);
