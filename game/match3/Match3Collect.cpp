@@ -183,7 +183,7 @@ void cMatch3Snake::ExplodeBomb(int cell) {
     static constexpr int kSides[4] = {DIR_UP, DIR_RIGHT, DIR_DOWN, DIR_LEFT};
     for (int d : kSides) {
         const int n = NeighbourCell(cell, d);
-        if (n < 0 || !cells[n].piece) continue;
+        if (!CellOnBoard(n) || !cells[n].piece) continue;
         BoardCell& c = cells[n];
         const int kind = c.piece->Kind();
         if (kind == PIECE_KEY || kind == PIECE_SUNDUK) continue;
