@@ -25,6 +25,21 @@ bool ValidDirection(int dir) { return dir >= 1 && dir <= 8; }
 
 }  // namespace
 
+bool JoinsPaths(int kind) {
+    switch (kind) {
+        case PIECE_NONE:
+        case PIECE_BOX:
+        case PIECE_CRAB:
+        case PIECE_KEY:
+        case PIECE_SUNDUK:
+        case PIECE_URCHIN_BLACK:
+        case PIECE_BOMB:
+        case PIECE_CLOCK:
+        case PIECE_GROZA: return false;
+        default: return true;
+    }
+}
+
 int DirectionOffset(int dir) {
     return ValidDirection(dir) ? kDirections[dir].dy * kBoardColumns + kDirections[dir].dx : 0;
 }

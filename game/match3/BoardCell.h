@@ -73,6 +73,11 @@ inline int CellColumn(int cell) { return cell % kBoardColumns; }
 inline int CellRow(int cell) { return cell / kBoardColumns; }
 inline bool CellOnBoard(int cell) { return cell >= 0 && cell < kBoardCells; }
 
+// The piece kinds a path may hold (the wildcard with any kind): neither the
+// box, the crab, its key and chest, the black urchin nor the special pieces.
+// The drag and the move search both go by it.
+bool JoinsPaths(int kind);
+
 // Direction helpers: dir is 1-8.
 int DirectionOffset(int dir);
 int DirectionFlag(int dir);

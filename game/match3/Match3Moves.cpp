@@ -16,26 +16,6 @@
 #include "game/pieces/cGameObjMgr.h"
 #include "game/ProfileBlock.h"
 
-namespace {
-
-// Kinds a drag may neither start on nor enter.
-bool Draggable(int kind) {
-    switch (kind) {
-        case PIECE_NONE:
-        case PIECE_BOX:
-        case PIECE_CRAB:
-        case PIECE_KEY:
-        case PIECE_SUNDUK:
-        case PIECE_URCHIN_BLACK:
-        case PIECE_BOMB:
-        case PIECE_CLOCK:
-        case PIECE_GROZA: return false;
-        default: return true;
-    }
-}
-
-}  // namespace
-
 void cMatch3Snake::PlaySound(const char* name) const {
     if (!gResMgr || !platform) return;
     platform->StartSound(gResMgr->SoundByName(name), false);
@@ -82,7 +62,7 @@ void cMatch3Snake::Tick(float dt) {
             const cGameObj* piece = cells[mouseCell].piece;
             if ((!duelOn || playerToMove) && piece) {
                 if (mouseCell != previousMouseCell && !sweep.active) cells[mouseCell].piece->StartEffect(PIECE_FX_GLOW);
-                if (Draggable(piece->Kind()) && !cells[mouseCell].ground)
+                if (JoinsPaths(piece->Kind()) && !cells[mouseCell].ground)
                     pathLength = ExtendPath(mouseCell, pathLength, pathCells, pathDirections);
             }
         } else if (pathLength > 0) {

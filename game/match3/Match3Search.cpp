@@ -17,21 +17,6 @@
 
 namespace {
 
-bool Searchable(int kind) {
-    switch (kind) {
-        case PIECE_NONE:
-        case PIECE_BOX:
-        case PIECE_CRAB:
-        case PIECE_KEY:
-        case PIECE_SUNDUK:
-        case PIECE_URCHIN_BLACK:
-        case PIECE_BOMB:
-        case PIECE_CLOCK:
-        case PIECE_GROZA: return false;
-        default: return true;
-    }
-}
-
 bool HasDiagonal(const MoveRecord& r) {
     for (int k = 0; k < r.count; ++k)
         if (r.directions[k] >= DIR_DOWN_LEFT && r.directions[k] <= DIR_DOWN_RIGHT) return true;
@@ -78,7 +63,7 @@ bool cMatch3Snake::FindMoves() {
     uint8_t kinds[kBoardCells];
     for (int i = 0; i < kBoardCells; ++i) {
         const int k = PieceKindAt(i);
-        kinds[i] = uint8_t(Searchable(k) && !cells[i].ground ? k : PIECE_NONE);
+        kinds[i] = uint8_t(JoinsPaths(k) && !cells[i].ground ? k : PIECE_NONE);
     }
     bool any = false;
     for (int i = 0; i < kBoardCells; ++i) {
