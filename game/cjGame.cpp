@@ -45,9 +45,10 @@ cjGame::cjGame() = default;
 
 cjGame::~cjGame() {
     // Closing the window mid-level keeps the board to be continued; only
-    // while this screen is the one being played, never into the profile of
-    // a player chosen since.
-    if (entered_ && currentGame && owner && owner->IsActive(SCREEN_GAME)) currentGame->SaveForResume();
+    // while this screen is active (entered and not left since), never into
+    // the profile of a player chosen after the level was left. The engine's
+    // screens may be gone already: only this screen's own flag is read.
+    if (active_ && currentGame) currentGame->SaveForResume();
     // The scene never deletes a game kind, and outlives this screen.
     if (gAquarium)
         for (int i = gAquarium->objects.Count() - 1; i >= 0; --i) {
@@ -94,7 +95,7 @@ void cjGame::SelectGame(int kind, const char* id, const char* file) {
 }
 
 void cjGame::Enter() {
-    entered_ = true;
+    active_ = true;
     state = GAMESTATE_START;
     if (gProfile.levelState == LEVELSTATE_NONE || gProfile.levelState == LEVELSTATE_LOST) {
         gProfile.timeLeft = float(unsigned(gProfile.timeLimit));
@@ -116,6 +117,7 @@ void cjGame::Enter() {
 }
 
 void cjGame::Leave() {
+    active_ = false;
     StopMusic();
     currentGame->SaveForResume();
 }

@@ -105,5 +105,5 @@ private:
     void SwitchTo(int screen, int transition);
     void RecordCompletion();
 
-    bool entered_ = false;
+    bool active_ = false;  // between Enter and Leave
 };
