@@ -12,6 +12,13 @@ namespace contentgen {
 // False (with a message) when something could not be made, e.g. a font.
 bool AddStartupContent(GameFolder& game, std::string* error);
 bool AddPlayerRecordsContent(GameFolder& game, std::string* error);
+// Particle effects and systems, their pictures, the transitions' bubbling.
+bool AddParticleContent(GameFolder& game, std::string* error);
+
+// The fish models "fish1.kux" (a lone fish, orange with white bands) and
+// "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
+// "fish2.png": a scene names them as the FISH models "fish1" and "fish2".
+void AddFishContent(GameFolder& game);
 // The level list, the level files and the match-3 board's pictures, sounds,
 // music and texts.
 bool AddLevelPlayContent(GameFolder& game, std::string* error);
