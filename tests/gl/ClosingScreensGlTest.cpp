@@ -1,7 +1,8 @@
-// The story comics, the main menu's help pages, the credits and the build
-// panel as the game draws them on the OpenGL device (offscreen), reached by
-// clicks as a player reaches them. The pictures are left in the build folder
-// for a person to look at: artifacts/screen-*.png.
+// The story comics, the main menu's help pages, the credits, the statistics
+// panels and the build panel as the game draws them on the OpenGL device
+// (offscreen), reached by clicks as a player reaches them. The pictures are
+// left in the build folder for a person to look at: artifacts/screen-*.png.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,9 +11,15 @@
 
 #include "GlFixture.h"
 #include "GlGameShot.h"
+#include "aquarium/cAquarium.h"
+#include "engine/core/druxWidget.h"
 #include "frontend/cAbout.h"
+#include "frontend/cAchieve.h"
 #include "frontend/cBuildPlace.h"
+#include "frontend/cHiScore.h"
 #include "game/Button.h"
+#include "game/ProfileBlock.h"
+#include "game/SaveBlock.h"
 #include "launch/ScreenIds.h"
 #include "support/GeneratedGameFolder.h"
 #include "support/HeadlessEngine.h"
@@ -55,6 +62,10 @@ bool CaptionIn(const test::GlGameShot& shot, int x0, int y0, int x1, int y1) {
             cream += r > 230 && g > 215 && b > 160;
         }
     return ink > 40 && cream > 200;
+}
+
+bool Yellow(const test::GlGameShot& shot, int x, int y) {
+    return shot.Channel(x, y, 16) > 200 && shot.Channel(x, y, 8) > 200 && shot.Channel(x, y, 0) < 120;
 }
 
 constexpr int kButtonX = 948, kButtonY = 726;
@@ -117,6 +128,69 @@ TEST(ClosingScreensGl, TheCreditsRollOverTheirScene) {
         for (int x = 300; x < 724; ++x)
             green += shot.Channel(x, y, 8) > 180 && shot.Channel(x, y, 16) < 160 && shot.Channel(x, y, 0) > 120;
     EXPECT_GT(green, 100) << "green headlines";
+}
+
+// The level map stand-in: the map's scene with the statistics panel over it.
+class StatisticsScreen : public druxWidget {
+public:
+    void Enter() override {
+        gAquarium->LoadAquarium("map");
+        panel = std::make_unique<cAchieve>();
+        panel->SetBadgeLevels(1, 2, 0, 3);
+        panel->Open();
+    }
+    bool Update(float dt) override {
+        gAquarium->Update(dt);
+        if (panel) panel->Update(dt);
+        return false;
+    }
+    bool Draw() override {
+        gAquarium->Draw();
+        if (panel) panel->Draw();
+        return false;
+    }
+    std::unique_ptr<cAchieve> panel;
+};
+
+constexpr int kStatisticsScreen = 100;
+
+TEST(ClosingScreensGl, TheStatisticsPanelAndItsRecordsTable) {
+    StatisticsScreen screen;
+    int state = -1;
+    auto open = [&](CApp& app) {
+        std::strcpy(gProfile.playerName, "Tavril");
+        gProfile.totalScore = 23450;
+        gProfile.bronzeCups = 3, gProfile.silverCups = 5, gProfile.goldCups = 12;
+        gProfile.levelBestTime[2] = 83.0f;
+        gProfile.levelBestScore[2] = 4120;
+        app.AddScreen(&screen, kStatisticsScreen);
+        app.ActivateScreen(kStatisticsScreen, true);
+    };
+    // The panel goes with the last frame, after the picture was read and
+    // while the platform it holds pictures of is still open.
+    auto run = [&](int frames, int detailsAt) {
+        return Shot(frames, open, [&, frames, detailsAt](CApp&, test::GlTestBackend& gl, int frame) {
+            if (frame == detailsAt) Click(gl, 512 - 255, 370 + 25);
+            if (frame == detailsAt + 2) Release(gl, 512 - 255, 370 + 25);
+            if (frame == frames - 1) {
+                state = screen.panel->state;
+                screen.panel.reset();
+            }
+        });
+    };
+    // Opened and every item revealed after about four seconds.
+    const test::GlGameShot panel = run(260, -10);
+    RecordProperty("statistics", panel.SavePng("screen-statistics.png").string());
+    EXPECT_EQ(state, cAchieve::kOpen);
+    EXPECT_GT(panel.Channel(26, 400, 16), 150) << "the panel's gold rim at its left";
+    EXPECT_GT(panel.Channel(26, 400, 8), 100);
+    const test::GlGameShot records = run(300, 255);
+    RecordProperty("records", records.SavePng("screen-records.png").string());
+    EXPECT_EQ(state, cAchieve::kRecordsShown);
+    int yellow = 0;
+    for (int y = 280; y < 500; ++y)
+        for (int x = 190; x < 840; ++x) yellow += Yellow(records, x, y);
+    EXPECT_GT(yellow, 200) << "the rows of the records table";
 }
 
 TEST(ClosingScreensGl, TheBuildPanelWithTwoBuildingsAndAPrice) {
