@@ -18,6 +18,7 @@
 #include "aquarium/cAquarium.h"
 #include "engine/resources/druxMusicMgr.h"
 #include "game/PlayerFiles.h"
+#include "game/RecordLayout.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
 #include "game/cGame.h"
@@ -112,7 +113,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 
 // How far the road got.
 struct Reached {
-    bool menu = false, level = false;
+    bool menu = false, player = false, level = false;
     bool ran = false;
 };
 
@@ -129,6 +130,9 @@ protected:
 
     // A player who has played before, so the start-up reads both player files.
     void SavePlayer() {
+        std::memcpy(gSave.magic, kSaveMagic, sizeof gSave.magic);
+        gSave.format1 = kRecordFormat1;
+        gSave.format2 = kRecordFormat2;
         ProfileDefaults();
         std::strcpy(gProfile.playerName, "Tester");
         gSave.currentSlot = 0;
@@ -166,6 +170,7 @@ protected:
                 }
                 phase = 1, since = a.frames;
             } else if (phase == 1 && a.frames - since >= kMenuFrames) {
+                reached.player = gSave.currentSlot == 0 && std::strcmp(gProfile.playerName, "Tester") == 0;
                 if (gSave.currentSlot < 0 || !gProfile.playerName[0]) {
                     ProfileDefaults();
                     std::strcpy(gProfile.playerName, "Tester");
@@ -198,6 +203,7 @@ TEST_F(BadContent, TheWholeFolderPlaysThroughToALevel) {
     const Reached r = Play();
     EXPECT_TRUE(r.ran);
     EXPECT_TRUE(r.menu) << "the main menu by the road itself";
+    EXPECT_TRUE(r.player) << "the saved player read";
     EXPECT_TRUE(r.level) << "the first level played";
 }
 
