@@ -1,0 +1,25 @@
+// One board's live effects: 1,023 slots (slot 0 is never used), updated and
+// drawn in slot order. An effect added to a full table is deleted at once;
+// a finished effect's slot is free again within the same UpdateAll.
+#pragma once
+
+class cjAnim;
+
+class cjAnimMgr {
+public:
+    static constexpr int kSlots = 1024;
+
+    cjAnimMgr() = default;
+    virtual ~cjAnimMgr();
+    cjAnimMgr(const cjAnimMgr&) = delete;
+    cjAnimMgr& operator=(const cjAnimMgr&) = delete;
+
+    // Takes ownership, also of an effect it has no room for.
+    void Add(cjAnim* effect);
+    void DrawAll();
+    void UpdateAll(float dt);
+    int LiveCount() const;
+
+private:
+    cjAnim* slots_[kSlots] = {};
+};
