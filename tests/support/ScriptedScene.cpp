@@ -44,6 +44,14 @@ void ScriptedScene::UseScript(const std::string& script) {
     gResMgr = new druxResMgr("test.zev");
 }
 
+void ScriptedScene::Frame(std::initializer_list<sys::Event> events, const std::function<void()>& inFrame) {
+    for (const sys::Event& e : events) backend().QueueEventNow(e);
+    test::RunFrames(drux(), 1, [&] {
+        if (inFrame) inFrame();
+        return false;
+    });
+}
+
 std::vector<QuadRecord> ScriptedScene::QuadsOf(const std::function<void()>& draw) {
     recorder_->ForgetRecord();
     drux().BeginDraw(nullptr);

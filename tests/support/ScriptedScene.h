@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ class HeadlessPlatform;
 namespace sys {
 class HeadlessBackend;
 class RecordingDevice;
+struct Event;
 }  // namespace sys
 class DRUX_Impl;
 class druxResMgr;
@@ -45,6 +47,10 @@ protected:
     void Write(const std::string& name, const std::vector<uint8_t>& bytes) const;
     // Reads the script into a new gResMgr (the old one goes).
     void UseScript(const std::string& script);
+
+    // One frame of the platform's loop with these events delivered; inFrame
+    // runs inside it, where the frame's input state holds.
+    void Frame(std::initializer_list<sys::Event> events, const std::function<void()>& inFrame = {});
 
     // The quads drawn by draw, in order.
     std::vector<QuadRecord> QuadsOf(const std::function<void()>& draw);
