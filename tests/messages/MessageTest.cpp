@@ -1,8 +1,6 @@
 // Falling-letter messages and the level-start banner.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,38 +11,16 @@
 #include "game/messages/SpriteFall.h"
 #include "game/messages/cMessageGo.h"
 #include "game/messages/cjMessage.h"
+#include "support/GlyphFont.h"
 #include "support/ScriptedScene.h"
 
 namespace {
-
-struct Glyph {
-    int w, h, before, after;
-};
-
-// A glyph file with the given glyphs and no page: the letters are made and
-// drawn without a texture.
-std::string FontFile(const std::map<unsigned char, Glyph>& glyphs) {
-    std::string bytes = "WOTH" + std::string(8, '\0');
-    auto put = [&](int32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(char(uint32_t(v) >> (8 * i) & 0xFF));
-    };
-    for (int c = 0; c < 256; ++c) {
-        const auto it = glyphs.find(static_cast<unsigned char>(c));
-        if (it == glyphs.end()) {
-            put(-1);
-            for (int i = 0; i < 5; ++i) put(0);
-            continue;
-        }
-        put(c * 4), put(0), put(it->second.w), put(it->second.h), put(it->second.before), put(it->second.after);
-    }
-    return bytes;
-}
 
 class Messages : public ScriptedScene {
 protected:
     void SetUp() override {
         ScriptedScene::SetUp();
-        Write("msg.fnt", FontFile({{'A', {20, 30, 2, 4}}, {'B', {18, 30, 1, 3}}, {' ', {10, 30, 0, 0}},
+        Write("msg.fnt", test::GlyphFontFile({{'A', {20, 30, 2, 4}}, {'B', {18, 30, 1, 3}}, {' ', {10, 30, 0, 0}},
                                    {'?', {16, 30, 1, 1}}}));
         UseScript("SPRITE go { RECT = 0, 0, 200, 100 HOTSPOT = 100, 50 }\n"
                   "SPRITE attention { RECT = 0, 0, 300, 80 HOTSPOT = 150, 40 }\n");
