@@ -23,6 +23,8 @@
 #include "engine/draw/druxTween.h"
 #include "engine/resources/druxMusicMgr.h"
 #include "engine/resources/druxResMgr.h"
+#include "game/PlayerFiles.h"
+#include "game/ProfileBlock.h"
 #include "game/cjGame.h"
 #include "launch/AppGlobals.h"
 #include "launch/ScreenIds.h"
@@ -40,6 +42,9 @@ CApp::CApp() { gApp = this; }
 CApp::~CApp() {
     // The screens go in the table's order, without their Leave.
     DeleteScreens();
+    // Before start-up read them the records are all zero: a run that ended
+    // earlier (no window) must not write them over the player's files.
+    if (recordsRead_) SaveAll();
 }
 
 bool CApp::Configure() {
@@ -54,6 +59,11 @@ bool CApp::Startup() {
     for (const char* source : kSources) resourceManager->MountLocal(source);
     resourceManager->LoadScript("tavril.zev");
     gResMgr = resourceManager;
+    // The records' defaults are language texts, so they come after the script.
+    LoadSave();
+    recordsRead_ = true;
+    platform->ChangeState(DRUX_STATE_FULLSCREEN, gProfile.fullScreen);
+    platform->ChangeState(DRUX_STATE_HIDECURSOR, gProfile.customCursor);
     // The music manager outlives the application; a second start-up in one
     // process (tests) replaces the first one's, whose resources are gone.
     delete gMusicMgr;
@@ -64,6 +74,8 @@ bool CApp::Startup() {
     leftEar = resourceManager->SpriteByName("guiLeftEar");
     rightEar = resourceManager->SpriteByName("guiRightEar");
     ActivateScreen(SCREEN_LOGO, false);  // every later activation is modal
+    platform->SetMusicMasterVolume(gProfile.musicVolume);
+    platform->SetSoundMasterVolume(gProfile.soundVolume);
     return true;
 }
 
@@ -81,7 +93,7 @@ bool CApp::Draw() {
     platform->BeginDraw(nullptr);
     platform->ClearBuffers(0x00000000, true, true, false);
     DrawScreens();
-    if (gShowCursor && cursor && input) cursor->DrawAt(input->x, input->y);
+    if (gShowCursor && gProfile.customCursor && cursor && input) cursor->DrawAt(input->x, input->y);
     // Over everything, covering the side bars of wide screens.
     if (leftEar) leftEar->DrawAt(0.0f, 0.0f);
     if (rightEar) rightEar->DrawAt(1024.0f, 0.0f);

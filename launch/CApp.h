@@ -69,4 +69,6 @@ public:
 private:
     void CreateScreens();
     void DeleteScreens();
+
+    bool recordsRead_ = false;  // LoadSave ran in Startup
 };

@@ -1,19 +1,27 @@
 // The whole start-up on the generated sample folder, on the headless
-// backend: the sources are mounted, the main script read, and every frame
-// draws the cursor at the pointer and the two side pieces over the bars;
-// shutting down gives back every resource and platform reference.
+// backend: the sources are mounted, the main script read, the player files
+// read and their options applied, and every frame draws the cursor at the
+// pointer and the two side pieces over the bars; shutting down saves the
+// player and gives back every resource and platform reference.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
 
 #include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "engine/resources/druxMusicMgr.h"
 #include "engine/resources/druxResMgr.h"
+#include "game/PlayerFiles.h"
+#include "game/ProfileBlock.h"
+#include "game/SaveBlock.h"
 #include "launch/AppGlobals.h"
 #include "launch/CApp.h"
 #include "support/HeadlessEngine.h"
@@ -64,8 +72,13 @@ protected:
         ASSERT_TRUE(game.Write(root_, &error)) << error;
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(root_);  // the game runs in its folder
+        // The player files go to a folder of the test's own.
+        setenv("XDG_DATA_HOME", (root_ / "appdata").c_str(), 1);
+        std::memset(&gSave, 0, sizeof gSave);
+        std::memset(&gProfile, 0, sizeof gProfile);
     }
     void TearDown() override {
+        unsetenv("XDG_DATA_HOME");
         std::filesystem::current_path(previous_);
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -143,6 +156,97 @@ TEST_F(GeneratedGame, MusicPlaysByNameOnceStarted) {
     delete app;
     delete gMusicMgr;
     gMusicMgr = nullptr;
+}
+
+std::filesystem::path PlayerFolder(const std::filesystem::path& root) { return root / "appdata" / "Tavril2"; }
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(GeneratedGame, FirstStartHasRecordsToBeatAndSavesNothingWithoutAPlayer) {
+    backend().QueueCloseAt(backend().Ticks() + 200);
+    auto* app = new ObservedApp(backend());
+    ASSERT_TRUE(app->Run(nullptr, "Tavril"));
+    EXPECT_EQ(gSave.currentSlot, -1);
+    EXPECT_STREQ(gProfile.playerName, "") << "for the first-run name entry";
+    EXPECT_EQ(gProfile.playerLife, 20) << "from the generated settings.txt";
+    EXPECT_EQ(gProfile.playerMana, 10);
+    for (int i = 0; i < kTopTenCount; ++i) {
+        EXPECT_GT(gSave.top10Score[i], 0) << i;
+        EXPECT_STRNE(gSave.top10Name[i], "") << i;
+        if (i > 0) {
+            EXPECT_LT(gSave.top10Score[i], gSave.top10Score[i - 1]) << "highest first";
+        }
+    }
+    for (int i = 0; i < kLevelCount; ++i) {
+        EXPECT_GT(gSave.bestTime[i], 0.0f) << "a zero best time could never be beaten: level " << i;
+        EXPECT_GT(gSave.bestScore[i], 0) << i;
+        EXPECT_STRNE(gSave.bestTimeName[i], "") << i;
+        EXPECT_STRNE(gSave.bestScoreName[i], "") << i;
+    }
+    EXPECT_STRNE(gResMgr->TextByName("Emptily"), "");
+    EXPECT_TRUE(app->cursorFrames.size() > 1) << "the own cursor is on for a new player";
+    delete app;
+    EXPECT_TRUE(std::filesystem::is_empty(PlayerFolder(root_))) << "no player yet: nothing saved";
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
+}
+
+TEST_F(GeneratedGame, PlayerOptionsAppliedAtStartAndThePlayerSavedAtShutDown) {
+    SaveBlock save{};
+    std::memcpy(save.magic, kSaveMagic, 8);
+    save.format1 = kRecordFormat1;
+    save.format2 = kRecordFormat2;
+    save.currentSlot = 2;
+    gSave = save;
+    ProfileDefaults();
+    std::strcpy(gProfile.playerName, "Marina");
+    gProfile.fullScreen = 0;
+    gProfile.customCursor = 0;
+    gProfile.musicVolume = 0.25f;
+    gProfile.soundVolume = 0.5f;
+    SaveAll();
+    std::memset(&gSave, 0, sizeof gSave);
+    std::memset(&gProfile, 0, sizeof gProfile);
+
+    const uint32_t start = backend().Ticks();
+    backend().QueueEvent(start + 100, test::MouseMove(300, 200));
+    backend().QueueCloseAt(start + 500);
+    auto* app = new ObservedApp(backend());
+    ASSERT_TRUE(app->Run(nullptr, "Tavril"));
+    EXPECT_STREQ(gProfile.playerName, "Marina");
+    EXPECT_EQ(drux().QueryState(DRUX_STATE_FULLSCREEN), 0);
+    EXPECT_EQ(drux().QueryState(DRUX_STATE_HIDECURSOR), 0) << "the system cursor shows instead";
+    EXPECT_EQ(drux().MusicMasterVolume(), 0.25f);
+    EXPECT_EQ(drux().SoundMasterVolume(), 0.5f);
+    ASSERT_NE(app->cursor, nullptr);
+    EXPECT_EQ(FindQuad(app->lastFrame, app->cursor->Texture()), -1) << "no own cursor when the player chose none";
+    EXPECT_GE(FindQuad(app->lastFrame, app->leftEar->Texture()), 0);
+
+    gProfile.totalScore = 4321;  // as a level would
+    std::filesystem::remove(PlayerFolder(root_) / "user.cfg");
+    delete app;
+    EXPECT_EQ(FileBytes(PlayerFolder(root_) / "user.cfg").size(), sizeof(SaveBlock));
+    ProfileBlock saved{};
+    const std::string bytes = FileBytes(PlayerFolder(root_) / "User_2.dat");
+    ASSERT_EQ(bytes.size(), sizeof saved);
+    std::memcpy(&saved, bytes.data(), sizeof saved);
+    EXPECT_EQ(saved.totalScore, 4321) << "saved at shut-down";
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
+}
+
+TEST_F(GeneratedGame, ARunThatNeverStartedWritesNoPlayerFiles) {
+    backend().SetWindowOpenFails(true);
+    gSave.currentSlot = 1;  // whatever is in memory is not what the files hold
+    auto* app = new ObservedApp(backend());
+    EXPECT_FALSE(app->Run(nullptr, "Tavril"));
+    delete app;
+    EXPECT_FALSE(std::filesystem::exists(PlayerFolder(root_)));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     ResourceScript& main = game.Script(Source::Script, kMainScript);
     main.Comment("The main resource script: everything the game finds by name.");
     if (!AddStartupContent(game, error)) return false;
+    if (!AddPlayerRecordsContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);
     return true;

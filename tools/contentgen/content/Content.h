@@ -11,6 +11,7 @@ namespace contentgen {
 
 // False (with a message) when something could not be made, e.g. a font.
 bool AddStartupContent(GameFolder& game, std::string* error);
+bool AddPlayerRecordsContent(GameFolder& game, std::string* error);
 
 // Everything, in the order the areas were built.
 bool BuildGameContent(GameFolder& game, std::string* error);

@@ -1,0 +1,146 @@
+#include "game/RecordFile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "game/RecordLayout.h"
+
+namespace {
+
+void Report(const std::string& path, const char* what, int error = 0) {
+    if (error)
+        std::fprintf(stderr, "tavril: %s: %s: %s\n", path.c_str(), what, std::strerror(error));
+    else
+        std::fprintf(stderr, "tavril: %s: %s\n", path.c_str(), what);
+}
+
+// Reads up to size bytes; -1 on a read error (errno set).
+long ReadUpTo(int fd, unsigned char* into, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(got);
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The first free name of <path>.bad, .bad1, .bad2, ...; the rename itself
+// refuses to replace a file, so no check-then-rename race loses an older one.
+// 0, or the errno of the failure.
+int MoveAside(const std::string& path, std::string* movedTo) {
+    int error = EEXIST;
+    for (int n = 0; n < 10000 && error == EEXIST; ++n) {
+        const std::string name = path + ".bad" + (n ? std::to_string(n) : std::string());
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            *movedTo = name;
+            return 0;
+        }
+        error = errno;
+    }
+    return error;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A rename is on the disk only once its folder is.
+bool FlushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+bool RecordHeadValid(const void* bytes, std::size_t bytesRead, std::size_t recordSize, const char (&magic)[8]) {
+    if (bytesRead < recordSize || recordSize < 16) return false;
+    const auto* b = static_cast<const unsigned char*>(bytes);
+    int32_t format1 = 0, format2 = 0;
+    std::memcpy(&format1, b + 8, 4);
+    std::memcpy(&format2, b + 12, 4);
+    return std::memcmp(b, magic, 8) == 0 && format1 == kRecordFormat1 && format2 == kRecordFormat2;
+}
+
+RecordRead ReadRecordFile(const std::string& path, void* record, std::size_t size, const char (&magic)[8]) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        if (errno == ENOENT) return RecordRead::Missing;
+        Report(path, "cannot be opened; left alone and not saved over in this run", errno);
+        return RecordRead::Unreadable;
+    }
+    std::vector<unsigned char> bytes(size);
+    const long got = ReadUpTo(fd, bytes.data(), size);
+    const int readError = errno;
+    ::close(fd);
+    if (got < 0) {
+        Report(path, "cannot be read; left alone and not saved over in this run", readError);
+        return RecordRead::Unreadable;
+    }
+    if (RecordHeadValid(bytes.data(), static_cast<std::size_t>(got), size, magic)) {
+        std::memcpy(record, bytes.data(), size);
+        return RecordRead::Loaded;
+    }
+    const char* why = static_cast<std::size_t>(got) < size ? "too short" : "not a record of this game";
+    std::string movedTo;
+    if (const int error = MoveAside(path, &movedTo)) {
+        Report(path, (std::string(why) + ", and cannot be moved aside; left alone and not saved over in this run")
+                         .c_str(), error);
+        return RecordRead::Unreadable;
+    }
+    Report(path, (std::string(why) + "; moved aside to " + movedTo + " and read as missing").c_str());
+    return RecordRead::MovedAside;
+}
+
+bool WriteRecordFile(const std::string& path, const void* record, std::size_t size) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        Report(temporary, "cannot be made; not saved", errno);
+        return false;
+    }
+    const bool written = WriteAll(fd, static_cast<const unsigned char*>(record), size) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int error = !written ? writeError : errno;
+        ::unlink(temporary.c_str());
+        Report(path, "not saved; the file stays as it was", error);
+        return false;
+    }
+    // The new file is in place; only a power loss right now could still lose
+    // the rename, which a failing folder flush cannot undo.
+    if (!FlushFolder(FolderOf(path))) Report(FolderOf(path), "cannot be flushed to the disk", errno);
+    return true;
+}
