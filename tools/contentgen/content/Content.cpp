@@ -7,6 +7,8 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     main.Comment("The main resource script: everything the game finds by name.");
     if (!AddStartupContent(game, error)) return false;
     if (!AddPlayerRecordsContent(game, error)) return false;
+    if (!AddPresentationContent(game, error)) return false;
+    if (!AddEffectContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);
     return true;
