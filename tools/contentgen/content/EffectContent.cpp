@@ -1,13 +1,13 @@
 // The board's effects and what falls out of the board into the scene: the
-// bomb's rings and glow, the lightning's bolt and spark, the shine, the
-// score and gold pop-ups, the five hidden pearls, and the sounds of the
-// strike, the found pearl, the chest and the key.
+// bomb's rings and glow, the lightning's bolt and spark, the five hidden
+// pearls, and the sounds of the strike, the found pearl, the chest and the
+// key. The pictures of the board's own pop-ups and shine come with the
+// level play content.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "tools/contentgen/Audio.h"
-#include "tools/contentgen/PaintText.h"
 #include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/content/Content.h"
 #include "tools/contentgen/content/PresentationArt.h"
@@ -53,42 +53,6 @@ Image SparkFrame(int frame) {
     return img;
 }
 
-// The shine: a star burst that swells and fades over its frames.
-Image ShineFrame(int frame, int frames) {
-    Image img(96, 96, 0);
-    const float t = float(frame) / float(frames - 1);
-    const float fade = 1.0f - t;
-    const Image rays = Rays(96, 8, Argb(int(255 * fade), 255, 250, 200));
-    img.Paste(rays, 0, 0);
-    Sparkle(img, 48, 48, 14 + 30 * t, Argb(int(255 * fade), 255, 255, 255));
-    return img;
-}
-
-Image PlusPicture(const RasterFont& font, const std::string& text) {
-    const int w = PaintedTextWidth(font, text) + 8;
-    Image img(w, font.lineHeight + 4, 0);
-    PaintText(img, font, w / 2, 2, text);
-    return img;
-}
-
-Image GoldPop() {
-    Image img(48, 48, 0);
-    img.FillCircle(24, 24, 16, 0xFFB07A1E);
-    img.FillCircle(24, 24, 13.5f, 0xFFFFD24A);
-    img.FillCircle(19, 19, 5, 0x90FFFFFF);
-    Sparkle(img, 33, 14, 9, 0xFFFFFFFF);
-    return img;
-}
-
-Image IcePop() {
-    Image img(48, 48, 0);
-    img.FillTriangle(24, 3, 40, 20, 24, 45, 0xC0BDEBFF);
-    img.FillTriangle(24, 3, 8, 22, 24, 45, 0xE0E8F8FF);
-    ThickLine(img, 24, 6, 24, 42, 1.5f, 0xFFFFFFFF);
-    Sparkle(img, 14, 14, 7, 0xFFFFFFFF);
-    return img;
-}
-
 Image Pearl(uint32_t body, uint32_t shade) {
     Image img(48, 48, 0);
     img.FillCircle(24, 24, 19, shade);
@@ -119,8 +83,6 @@ Pcm Notes(std::vector<Note> notes, float seconds) { return Render(notes, seconds
 }  // namespace
 
 bool AddEffectContent(GameFolder& game, std::string* error) {
-    RasterFont plus;
-    if (!RasteriseFont({DefaultFontPath(true), 30, 0xFFFFFFFF, 2, kNavy}, &plus, error)) return false;
     game.Script(Source::Script, kMainScript).Include("effects.zev");
     ResourceScript& fx = game.Script(Source::Script, "effects.zev");
     fx.Comment("The board's effects and the treasures it sends into the scene.");
@@ -143,21 +105,6 @@ bool AddEffectContent(GameFolder& game, std::string* error) {
     spark.mode = {"LOOP"};
     AddFrames(game, fx, spark, {SparkFrame(0), SparkFrame(1), SparkFrame(2), SparkFrame(3)});
 
-    AnimationDecl shine;
-    shine.name = "aniSijanie";
-    shine.hotX = shine.hotY = 48;
-    shine.fps = 16;
-    std::vector<Image> shineFrames;
-    for (int i = 0; i < 8; ++i) shineFrames.push_back(ShineFrame(i, 8));
-    AddFrames(game, fx, shine, shineFrames);
-
-    // The score pop-ups are drawn upside down while they turn upright.
-    for (const auto& [name, text] : {std::pair<const char*, const char*>{"sprPlus3", "+3"}, {"sprPlus5", "+5"}}) {
-        const Image img = PlusPicture(plus, text);
-        AddPicture(game, fx, name, img, float(img.Width() / 2), float(img.Height() / 2));
-    }
-    AddPicture(game, fx, "sprGold", GoldPop(), 24, 24);
-    AddPicture(game, fx, "sprGoldIce", IcePop(), 24, 24);
 
     const std::pair<uint32_t, uint32_t> pearls[] = {
         {0xFFF8F4FF, 0xFFB8B0CC}, {0xFFFFD8E8, 0xFFC08098}, {0xFFFFE8A8, 0xFFC09A40},

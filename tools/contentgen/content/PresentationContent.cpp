@@ -3,7 +3,8 @@
 // balloon, the time gauge and its labels; the start banner's two pictures;
 // the result panel with its cups and chime; the eight help pages that
 // explain the match-3 pieces; and their English texts, the level names
-// and the praise and result messages included.
+// included (the board's own praise and the level's result messages come
+// with the level play content).
 #include <cmath>
 #include <cstdio>
 
@@ -436,18 +437,6 @@ void AddTexts(ResourceScript& t) {
     t.Text("AchieveSeastar", "You earned a sea star badge!");
     t.Text("AchieveTurtle", "You earned a turtle badge!");
     t.Text("AchieveTOP10", "You are number %d in the top ten!");
-    // The falling-letter messages.
-    t.Text("Praising_00", "Good!");
-    t.Text("Praising_01", "Nice!");
-    t.Text("Praising_02", "Great!");
-    t.Text("Praising_03", "Excellent!");
-    t.Text("Praising_04", "Fantastic!");
-    t.Text("No_moves", "No moves!");
-    t.Text("LevelLose", "Level lost");
-    t.Text("LevelTime", "Time is up");
-    t.Text("Level", "Level");
-    t.Text("Complete", "complete!");
-    t.Text("Skipped", "skipped");
 }
 
 // A rising three-note chime for the result panel.
