@@ -14,10 +14,6 @@ cjMessage::cjMessage() {
 }
 
 cjMessage::~cjMessage() {
-    for (cjMessageObj*& o : objects_) {
-        delete o;
-        o = nullptr;
-    }
     bubble_.reset();
     if (!IsNoTexture(bubbleTexture_)) platform->ReleaseTexture(bubbleTexture_);
 }
@@ -54,36 +50,5 @@ void cjMessage::Show(druxBitmapFont* font, float x, float y, float firstDelay, f
 }
 
 void cjMessage::Add(cjMessageObj* object) {
-    if (!object) return;
-    for (int i = 1; i < kSlots; ++i)
-        if (!objects_[i]) {
-            objects_[i] = object;
-            active = true;
-            return;
-        }
-    delete object;
-}
-
-void cjMessage::DrawAll() {
-    for (int i = 1; i < kSlots; ++i)
-        if (objects_[i]) objects_[i]->Draw();
-}
-
-void cjMessage::UpdateAll(float dt) {
-    active = false;
-    for (int i = 1; i < kSlots; ++i) {
-        if (!objects_[i]) continue;
-        if (objects_[i]->Update(dt)) {
-            delete objects_[i];
-            objects_[i] = nullptr;
-        } else {
-            active = true;
-        }
-    }
-}
-
-int cjMessage::LiveCount() const {
-    int n = 0;
-    for (int i = 1; i < kSlots; ++i) n += objects_[i] != nullptr;
-    return n;
+    if (objects_.Add(object)) active = true;
 }

@@ -9,8 +9,9 @@
 
 #include "engine/core/druxBasic.h"
 #include "engine/platform/DrawRecords.h"
+#include "game/FixedSlots.h"
+#include "game/messages/cjMessageObj.h"
 
-class cjMessageObj;
 class druxAnimation;
 class druxBitmapFont;
 
@@ -31,18 +32,18 @@ public:
               float lineSpacing, const char* text);
     // Takes ownership, also of an object it has no room for.
     void Add(cjMessageObj* object);
-    void DrawAll();
-    void UpdateAll(float dt);
+    void DrawAll() { objects_.DrawAll(); }
+    void UpdateAll(float dt) { active = objects_.UpdateAll(dt); }
 
-    int LiveCount() const;
+    int LiveCount() const { return objects_.LiveCount(); }
     // Slot 1-1023; null when empty.
-    const cjMessageObj* At(int slot) const { return slot > 0 && slot < kSlots ? objects_[slot] : nullptr; }
+    const cjMessageObj* At(int slot) const { return objects_.At(slot); }
 
     // Some letter is still on its way.
     bool active = false;
 
 private:
-    cjMessageObj* objects_[kSlots] = {};
+    FixedSlots<cjMessageObj, kSlots> objects_;
     TextureHandle bubbleTexture_{};
     std::unique_ptr<druxAnimation> bubble_;
 };
