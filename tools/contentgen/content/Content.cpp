@@ -6,6 +6,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     ResourceScript& main = game.Script(Source::Script, kMainScript);
     main.Comment("The main resource script: everything the game finds by name.");
     if (!AddStartupContent(game, error)) return false;
+    AddFishContent(game);
     if (!AddPlayerRecordsContent(game, error)) return false;
     if (!AddPresentationContent(game, error)) return false;
     if (!AddEffectContent(game, error)) return false;

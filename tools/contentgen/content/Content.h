@@ -17,6 +17,11 @@ bool AddPresentationContent(GameFolder& game, std::string* error);
 // The board's effect pictures, the hidden pearls and their sounds.
 bool AddEffectContent(GameFolder& game, std::string* error);
 
+// The fish models "fish1.kux" (a lone fish, orange with white bands) and
+// "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
+// "fish2.png": a scene names them as the FISH models "fish1" and "fish2".
+void AddFishContent(GameFolder& game);
+
 // Everything, in the order the areas were built.
 bool BuildGameContent(GameFolder& game, std::string* error);
 
