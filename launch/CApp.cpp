@@ -25,6 +25,7 @@
 #include "engine/resources/druxResMgr.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
+#include "game/cTransition.h"
 #include "game/cjGame.h"
 #include "launch/AppGlobals.h"
 #include "launch/ScreenIds.h"
@@ -40,6 +41,8 @@ constexpr const char* kSources[] = {"data", "sound", "script", "levels", "image"
 CApp::CApp() { gApp = this; }
 
 CApp::~CApp() {
+    delete gTransition;
+    gTransition = nullptr;
     // The screens go in the table's order, without their Leave.
     DeleteScreens();
     // Before start-up read them the records are all zero: a run that ended
@@ -68,6 +71,7 @@ bool CApp::Startup() {
     // process (tests) replaces the first one's, whose resources are gone.
     delete gMusicMgr;
     gMusicMgr = new druxMusicMgr(resourceManager);
+    gTransition = new cTransition();
     cursor = resourceManager->AnimationByName("mainCursor");
     if (cursor) cursor->StartPlaying();
     CreateScreens();
@@ -83,6 +87,7 @@ bool CApp::Update(float dt) {
     // Before the screens, so that what they read this frame is eased already.
     AdvanceTweens(dt);
     const bool quit = druxEngine::Update(dt);
+    if (gTransition) gTransition->Update(dt);
     if (cursor) cursor->Advance(dt);
     return quit;
 }
@@ -93,6 +98,8 @@ bool CApp::Draw() {
     platform->BeginDraw(nullptr);
     platform->ClearBuffers(0x00000000, true, true, false);
     DrawScreens();
+    // Over the new screens, under the cursor.
+    if (gTransition) gTransition->Draw();
     if (gShowCursor && gProfile.customCursor && cursor && input) cursor->DrawAt(input->x, input->y);
     // Over everything, covering the side bars of wide screens.
     if (leftEar) leftEar->DrawAt(0.0f, 0.0f);
@@ -101,9 +108,13 @@ bool CApp::Draw() {
     return false;
 }
 
-void CApp::CaptureScreen(druxEngine* /*engine*/) {
-    // The capture draws into the screen transition's target; it comes with
-    // the transitions.
+void CApp::CaptureScreen(druxEngine* engine) {
+    // Screens built without the application (tests) have no transition.
+    if (!gTransition || !engine) return;
+    gTransition->RequestCapture();
+    if (!gTransition->BeginCapture()) return;
+    engine->DrawScreens();
+    gTransition->EndCapture();
 }
 
 void CApp::CreateScreens() {

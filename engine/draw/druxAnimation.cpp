@@ -1,19 +1,6 @@
 #include "engine/draw/druxAnimation.h"
 
-#include <cmath>
-
-namespace {
-
-// Content gives these numbers; a float outside int's range must not be
-// converted directly.
-int ToInt(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-
-}  // namespace
+#include "engine/core/TruncateToInt.h"
 
 druxAnimation::druxAnimation(TextureHandle texture, int frames, float fps, float x, float y, float w_, float h_)
     : druxSprite(texture, x, y, w_, h_), firstX(x), firstY(y) {
@@ -32,12 +19,12 @@ void druxAnimation::FrameOrigin(int n, float* x, float* y) const {
         *x = fx;
         return;
     }
-    const int frameW = ToInt(w);
+    const int frameW = TruncateToInt(w);
     const int perRow = frameW >= 1 ? imageWidth / frameW : 0;
     // A missing texture, or one narrower than a frame, has no rows to wrap
     // onto: frame 0's rectangle stays.
     if (perRow < 1) return;
-    const long long firstRow = ToInt(double(imageWidth) - double(firstX)) / frameW;
+    const long long firstRow = TruncateToInt(double(imageWidth) - double(firstX)) / frameW;
     const long long m = n - firstRow;
     if (m < 0) return;
     *x = float(m % perRow) * w;

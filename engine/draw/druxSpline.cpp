@@ -52,9 +52,16 @@ void druxSpline::Clear() {
 }
 
 void druxSpline::AddPoint(int32_t x, int32_t y) {
-    points.Append({x, y});
-    xs.Append(float(x));
-    ys.Append(float(y));
+    const ControlPoint point{x, y};
+    AddPoints(&point, 1);
+}
+
+void druxSpline::AddPoints(const ControlPoint* added, int count) {
+    for (int i = 0; i < count; ++i) {
+        points.Append(added[i]);
+        xs.Append(float(added[i].x));
+        ys.Append(float(added[i].y));
+    }
     Rebuild();
 }
 

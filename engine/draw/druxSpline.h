@@ -32,6 +32,9 @@ public:
     // No control points, total length 0.
     void Clear();
     void AddPoint(int32_t x, int32_t y);
+    // As AddPoint for each, with one Rebuild at the end: the same spline
+    // without rebuilding it once a point (a path file may hold thousands).
+    void AddPoints(const ControlPoint* added, int count);
     // Coefficients, samples and lengths again; owners call it after they
     // change samplesPerSegment or closed.
     void Rebuild();

@@ -51,6 +51,7 @@ protected:
                 QuadRecord q{};
                 for (int c = 0; c < 4; ++c) q.v[c] = d.vertices[i + size_t(c)];
                 q.texture = d.texture;
+                q.blend = d.blend;
                 quads.push_back(q);
             }
         }
