@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/platform/TickCount.h"
+#include "engine/platform/sys/headless/RecordingDevice.h"
 #include "launch/CApp.h"
 #include "support/HeadlessEngine.h"
 
@@ -20,6 +21,12 @@ public:
         ++frames;
         const bool done = driver && driver(*this);
         return quit || done || frames >= frameLimit;
+    }
+    bool Draw() override {
+        // The recorder keeps every frame's drawing until told: only the
+        // frame being drawn is kept.
+        if (backend_.Recorder()) backend_.Recorder()->ForgetRecord();
+        return CApp::Draw();
     }
     // A press seen in the next frame and its release a few frames later.
     void Click(float x, float y) {
