@@ -28,7 +28,7 @@ std::string DuelLevelText() {
                     "\tPOSITIONS 32 52\n"
                     "\tBALL = { 9 40 11 40 12 40 4 40 }\n"
                     "\tENEMY {\n"
-                    "\t\tID 1 maxPoints 30 maxMagicPoints 30 levelAward \"duelAward\"\n"
+                    "\t\tID 1 maxPoints 45 maxMagicPoints 30 levelAward \"duelAward\"\n"
                     "\t\tbonusLifePropability 4 bonusManaPropability 8 bonusLifeIncrement 10 bonusManaIncrement 10\n"
                     "\t\tlevelLifeAvard 5 levelManaAvard 5\n"
                     "\t\tPOWERUPS { POWERUP = 0 1 5 POWERUP = 1 1 10 }\n"
