@@ -42,7 +42,10 @@ uint32_t cMatch3Snake::DuelWaitTime() { return uint32_t(std::max(opponent->WaitT
 
 void cMatch3Snake::DuelMoveTimer() {
     // The first elapse shows the plan for a second, the next one plays it;
-    // a held button keeps the plan waiting.
+    // a held button keeps the plan waiting. The level screen goes on
+    // ticking the board while it shows a win or a loss: a decided duel has
+    // no more moves.
+    if (DuelResult() != GAME_RESULT_PLAYING) return;
     if (!planReady) {
         moveTimer.Restart(1000);
         opponent->ChoosePowerUps();

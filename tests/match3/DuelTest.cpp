@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Match3Fixture.h"
+#include "support/GlyphFont.h"
 #include "engine/core/CrtRandom.h"
 #include "engine/platform/TickCount.h"
 #include "game/ProfileBlock.h"
@@ -332,6 +333,8 @@ TEST_F(Duel, ThePlayerBuysAPowerUpByAClickOnItsArea) {
         d.hotY = s.hotY;
         script.Sprite(d);
     }
+    folder_.Write("msg.fnt", test::PrintableFontFile(12, 20));
+    script.Font({"msg_font", "msg.fnt"});
     script.Text("Praising_03", "Super!");
     folder_.Write("test.zev", script.Source());
     resources_ = std::make_unique<druxResMgr>();
@@ -438,6 +441,17 @@ TEST_F(Duel, ResultComesFromPointsAndLife) {
         board_->lost = c.crabLost;
         EXPECT_EQ(board_->Result(), c.result) << c.points << " points, " << c.life << " life";
     }
+
+    // The level screen ticks the board on while it shows the win: the
+    // beaten opponent plans and plays nothing more.
+    board_->lost = false;
+    board_->enemyPoints = 0;
+    board_->playerLife = 20;
+    board_->playerToMove = false;
+    board_->moveTimer.Restart(0);
+    PlayFrames(*board_, 200);
+    EXPECT_FALSE(board_->planReady);
+    EXPECT_EQ(board_->playerLife, 20);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The enemy duel: "enemies.hdq" with two opponents and the limits they
 // share, the duel level, the opponents' avatars, the level's award and the
 // duel's frames, bars and power-up pictures.
-#include <cmath>
 #include <functional>
 #include <string>
 
@@ -78,11 +77,6 @@ const std::vector<Picture>& Pictures() {
         {"powerUpsFrameDown", 248, 20, [](Image& i) { Frame(i, 0xA0203050, 0xFFC8A040, 2); }},
         {"powerUpFrameOne", 56, 56, [](Image& i) { Frame(i, 0x60305070, 0xFFFFFFFF, 2); }},
         {"powerUpFrameActive", 56, 56, [](Image& i) { Frame(i, 0x6040A040, 0xFF80FF80, 3); }},
-        {"RayGlow", 64, 64,
-         [](Image& i) {
-             for (int r = 30; r > 0; r -= 2)
-                 i.FillCircle(32, 32, float(r), (uint32_t(std::lround(255.0 * (30 - r) / 30 * 0.5)) << 24) | 0xFFF0A0);
-         }},
         {"powerUpWave", 48, 48,
          [](Image& i) {
              // The shield: rings of a wave.
