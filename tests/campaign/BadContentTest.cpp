@@ -32,6 +32,7 @@ enum class Damage { kNone, kTruncated, kFlippedEarly, kGarbage };
 struct Target {
     const char* kind;
     const char* file;  // in the game folder, or "players/<name>" among the player files
+    const char* level = "level01";  // the match-3 level played, one that reads the file
 };
 
 // What the road reads: the start-up (settings, sources, scripts, the player
@@ -44,6 +45,7 @@ const Target kTargets[] = {
     {"scenes", "data/aquariums.ovx"},
     {"level file", "levels/level01.lvl"},
     {"level list", "data/level_list.txt"},
+    {"enemy file", "levels/enemies.hdq", "duel01"},
     {"settings", "settings.txt"},
     {"PNG picture", "image/aqua_back_a.png"},
     {"piece pictures", "image/m3_anigold.png"},
@@ -150,7 +152,7 @@ protected:
     // nothing to load), it is opened as the loading screen opens it; then
     // the first level is opened as the map opens it and clicked at for ten
     // seconds.
-    Reached Play() {
+    Reached Play(const char* level = "level01") {
         constexpr int kMenuBy = 1500, kMenuFrames = 90, kLevelFrames = 600;
         backend().SetDesktopSize(1024, 768);
         test::RoadApp app(backend());
@@ -177,7 +179,7 @@ protected:
                     gSave.currentSlot = 0;
                 }
                 gProfile.currentLevel = 0;
-                a.game->SelectGame(GAME_KIND_MATH3, "01", "level01");
+                a.game->SelectGame(GAME_KIND_MATH3, "01", level);
                 a.ActivateScreen(SCREEN_GAME, true);
                 a.DeactivateScreen(SCREEN_MAINMENU);
                 phase = 2, since = a.frames;
@@ -211,7 +213,7 @@ TEST_P(BadContent, ADamagedFileNeverBringsTheGameDown) {
     SavePlayer();
     const std::filesystem::path file = PathOf(GetParam().target);
     ASSERT_TRUE(Spoil(file, GetParam().damage)) << GetParam().target.kind << ": " << file << " is not there";
-    Play();  // started or refused, the run ends by itself
+    Play(GetParam().target.level);  // started or refused, the run ends by itself
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, BadContent, testing::ValuesIn(Cases()), CaseName);
