@@ -24,6 +24,9 @@ bool AddGuiContent(GameFolder& game, std::string* error);
 // "fish2.png": a scene names them as the FISH models "fish1" and "fish2".
 void AddFishContent(GameFolder& game);
 
+// The level map's pictures, texts and music, and the level list.
+bool AddMapContent(GameFolder& game, std::string* error);
+
 // Everything, in the order the areas were built.
 bool BuildGameContent(GameFolder& game, std::string* error);
 
