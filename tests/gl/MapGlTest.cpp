@@ -11,6 +11,7 @@
 #include "aquarium/cAquarium.h"
 #include "frontend/cMap.h"
 #include "game/Dialog.h"
+#include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "launch/ScreenIds.h"
 #include "support/GeneratedGameFolder.h"
@@ -25,6 +26,7 @@ TEST(MapGl, PearlsTheBarAndTheHeroineSpeaking) {
     // Six seconds: the bar is in, the pearls are out, she has swum to the
     // current pearl and opened her balloon.
     const test::GlGameShot shot = test::RunGameOnGl(folder, 1024, 768, 6 * 60, [&](CApp& app) {
+        ProfileDefaults();
         std::strcpy(gProfile.playerName, "Tester");
         gProfile.levelsReached = 14;
         gProfile.currentLevel = 14;

@@ -50,6 +50,22 @@ float DepthOfScreenY(float y) { return (768.0f - y) * kSceneScale / 384.0f; }
 
 }  // namespace
 
+bool KindPlayed(MapLevelKind kind) {
+    // The kinds whose games can be won here. The duel, the hidden-object
+    // game, the memory game and the picture puzzle each join by turning
+    // theirs on (and giving their pools below their level files); until then
+    // their places in the pattern play the next match-3 level, since a level
+    // that cannot be won would end the campaign there.
+    switch (kind) {
+        case MapLevelKind::Match3: return true;
+        case MapLevelKind::Duel:
+        case MapLevelKind::HiddenObject:
+        case MapLevelKind::Memory:
+        case MapLevelKind::Puzzle: return false;
+    }
+    return false;
+}
+
 std::vector<MapLevel> MapLevels() {
     Pool match3{MapLevelKind::Match3, "MATH3", {"level01", "level02", "level03", "level04", "level05", "level06"}};
     Pool duel{MapLevelKind::Duel, "MATH3", {"level06"}};
@@ -59,13 +75,14 @@ std::vector<MapLevel> MapLevels() {
 
     std::vector<MapLevel> levels;
     for (int i = 0; kPattern[i]; ++i) {
-        Pool& pool = kPattern[i] == 'D' ? duel : kPattern[i] == 'H' ? hog : kPattern[i] == 'Y' ? memory
-                                                 : kPattern[i] == 'P' ? puzzle : match3;
+        Pool* pool = kPattern[i] == 'D' ? &duel : kPattern[i] == 'H' ? &hog : kPattern[i] == 'Y' ? &memory
+                                                : kPattern[i] == 'P' ? &puzzle : &match3;
+        if (!KindPlayed(pool->kind)) pool = &match3;
         const int row = i / 10, place = row % 2 == 0 ? i % 10 : 9 - i % 10;
         char id[8];
         std::snprintf(id, sizeof id, "%02d", i + 1);
         const float x = kLeftX + kSpacing * float(place) + (row % 2 ? kSpacing / 2.0f : 0.0f);
-        levels.push_back({id, pool.kind, pool.word, pool.Take(), x, DepthOfScreenY(kFrontY - kRowRise * float(row))});
+        levels.push_back({id, pool->kind, pool->word, pool->Take(), x, DepthOfScreenY(kFrontY - kRowRise * float(row))});
     }
     return levels;
 }

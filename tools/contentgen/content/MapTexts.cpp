@@ -16,37 +16,39 @@ const char* const kPlaces[8] = {"Sunny Shallows", "Coral Garden", "Kelp Forest",
 const char* const kSpots[10] = {"Gate", "Sandbar", "Arch", "Hollow", "Ridge",
                                 "Grotto", "Terrace", "Crossing", "Lookout", "Heart"};
 
-// The first levels teach; the line of every other level comes from its kind.
+// The first levels teach the match-3 game; a level of another kind among
+// them says its kind's first line. The line of every later level comes from
+// its kind.
 const char* const kTeaching[6] = {
-    "Drag across three or more\\nmatching pieces to collect\\nthe gold under them!",
-    "Longer chains score more\\nand fill the power meter.\\nOn to the next pearl!",
-    "Special pieces help a lot.\\nClear every gold cell\\nbefore the time runs out!",
-    "Things have gone missing here.\\nFind everything on the list\\nand click it!",
-    "Well done so far!\\nThis board is a little\\nbigger. You can do it!",
-    "The reef needs our help.\\nCollect the gold and\\nlet's find out why!",
+    "Drag across three or\\nmore matching pieces\\nto collect the gold!",
+    "Longer chains score\\nmore and fill the\\npower meter!",
+    "Special pieces help.\\nClear all the gold\\nbefore time runs out!",
+    "Bombs and lightning\\nclear a lot at once.\\nClick them!",
+    "Well done so far!\\nThis board is bigger.\\nYou can do it!",
+    "The reef needs help.\\nCollect the gold and\\nlet's find out why!",
 };
 
 const char* const kMatch3Lines[4] = {
-    "Gold lies under these pieces.\\nChain them up and\\ncollect it all!",
-    "A tricky board! Look for\\nlong chains before\\nyou start.",
-    "The gold glitters here.\\nLet's gather it before\\nthe time is up!",
-    "Crusts and chains hold\\nthe pieces. Break them\\nwith clever moves!",
+    "Gold lies under these\\npieces. Chain them\\nand collect it all!",
+    "A tricky board! Look\\nfor long chains\\nbefore you start.",
+    "The gold glitters\\nhere. Let's gather it\\nbefore time is up!",
+    "Crusts and chains\\nhold the pieces.\\nBreak them free!",
 };
 const char* const kDuelLines[2] = {
-    "A grumpy guard blocks the way.\\nBeat it in a duel:\\nyour chains are your weapons!",
-    "Here comes a tough one.\\nWin the duel and the\\npath is open again!",
+    "A grumpy guard blocks\\nthe way. Beat it: your\\nchains are weapons!",
+    "Here comes a tough\\none. Win the duel\\nto open the path!",
 };
 const char* const kHogLines[2] = {
-    "Something is hidden here.\\nLook closely and find\\neverything on the list!",
-    "What a mess! Find the\\nlost things before\\nthe time runs out.",
+    "Something is hidden\\nhere. Find all the\\nthings on the list!",
+    "What a mess! Find\\nthe lost things before\\ntime runs out.",
 };
 const char* const kMemoryLines[2] = {
-    "These oysters hide pearls.\\nOpen two at a time and\\nfind the pairs!",
-    "Remember where each\\npearl lies, then match\\nthem all!",
+    "These oysters hide\\npearls. Open two at\\na time to find pairs!",
+    "Remember where each\\npearl lies, then\\nmatch them all!",
 };
 const char* const kPuzzleLines[2] = {
-    "A picture lies in pieces.\\nDrag them to their places\\nand turn them right!",
-    "Another broken picture!\\nPut it together again,\\npiece by piece.",
+    "A picture lies in\\npieces. Drag them to\\ntheir places!",
+    "Another broken picture!\\nPut it together\\npiece by piece.",
 };
 
 std::string KindLine(MapLevelKind kind, int turn) {
@@ -63,8 +65,8 @@ std::string KindLine(MapLevelKind kind, int turn) {
 const char* ShortKindLine(MapLevelKind kind) {
     switch (kind) {
         case MapLevelKind::Duel: return "Let's win the duel!";
-        case MapLevelKind::HiddenObject: return "Let's find the lost things!";
-        case MapLevelKind::Memory: return "Let's pair up the pearls!";
+        case MapLevelKind::HiddenObject: return "Let's find things!";
+        case MapLevelKind::Memory: return "Let's pair pearls!";
         case MapLevelKind::Puzzle: return "Let's mend the picture!";
         default: return "Let's collect the gold!";
     }
@@ -86,11 +88,11 @@ void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels) {
     texts.Text("Hint_Settings", "Options");
     texts.Text("Hint_Help", "Help");
 
-    texts.Text("MapDialog_HiIAmVenka", "Hi! I'm Tavril. The pearls\\nof the sea are lost, and\\nI need your help!");
-    texts.Text("MapDialog_Timeless", "Shall we race the clock,\\nor take all the time\\nwe want?");
-    texts.Text("MapDialog_TimelessWarn", "No clock then! But only\\nquick players win the\\nbest cups.");
-    texts.Text("MapDialog_SeeTheAchievements", "Your first cup! See your\\ncups and awards on the\\nstatistics panel.");
-    texts.Text("MapDialog_ContinueSavedGame", "You left a level unfinished.\\nShall we go on where\\nwe stopped?");
+    texts.Text("MapDialog_HiIAmVenka", "Hi! I'm Tavril. The\\nsea's pearls are lost.\\nWill you help me?");
+    texts.Text("MapDialog_Timeless", "Shall we race the\\nclock, or take all\\nthe time we want?");
+    texts.Text("MapDialog_TimelessWarn", "No clock then! But\\nonly quick players\\nwin the best cups.");
+    texts.Text("MapDialog_SeeTheAchievements", "Your first cup! See\\nyour cups and awards\\nin the statistics.");
+    texts.Text("MapDialog_ContinueSavedGame", "You left a level\\nunfinished. Shall we\\ngo on where we were?");
 
     int turns[5] = {};
     for (size_t i = 0; i < levels.size(); ++i) {
@@ -100,7 +102,7 @@ void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels) {
         texts.Text(Key("LevelName_", n), std::to_string(n) + ". " + place + " - " + kSpots[i % 10]);
 
         std::string before;
-        if (i < 6)
+        if (i < 6 && l.kind == MapLevelKind::Match3)
             before = kTeaching[i];
         else if (i % 10 == 0)
             before = std::string("Welcome to\\n") + place + "!\\n" + ShortKindLine(l.kind);
@@ -108,7 +110,7 @@ void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels) {
             before = KindLine(l.kind, turns[int(l.kind)]++);
         texts.Text(Key("MapDialog_Before_Level_", n), before);
         texts.Text(Key("MapDialog_After_Level_", n),
-                   std::string("Every pearl is back and\\n") + place + "\\nshines again. Thank you!");
+                   std::string("Every pearl is back!\\n") + place + "\\nshines. Thank you!");
     }
 }
 
