@@ -43,8 +43,10 @@ TEST(MapGl, PearlsTheBarAndTheHeroineSpeaking) {
     ASSERT_EQ(shot.height, 768);
     RecordProperty("screenshot", shot.SavePng("map.png").string());
 
-    // The bar's gold rope across the top, and the title plaque's deep blue.
-    EXPECT_GT(shot.Channel(300, 1, 16), 180);
+    // The bar's gold rope across the top beside the title plaque, and the
+    // plaque's deep blue.
+    EXPECT_GT(shot.Channel(130, 2, 16), 150);
+    EXPECT_GT(shot.Channel(130, 2, 16), shot.Channel(130, 2, 0) + 60);
     EXPECT_GT(shot.Channel(512, 50, 0), shot.Channel(512, 50, 16) + 30);
     // The play button's blue face at the right-hand corner.
     EXPECT_GT(shot.Channel(988, 42, 0), 150);
