@@ -63,7 +63,8 @@ protected:
         Click((w->rect.x1 + w->rect.x2) / 2, (w->rect.y1 + w->rect.y2) / 2);
     }
     void CloseHelp() { map_->help->state = cHelp::kClosed; }
-    void CloseStatistics() { map_->statistics->state = cAchieve::kClosed; }
+    // The statistics panel's closed state.
+    void CloseStatistics() { map_->statistics->state = 11; }
     bool Switched(int screen) const { return app_->IsActive(screen) && !app_->IsActive(SCREEN_MAP); }
 };
 

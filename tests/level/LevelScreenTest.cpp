@@ -13,8 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/PearlObj.h"
+#include "aquarium/cAquarium.h"
 #include "engine/gui/druxGUIObject.h"
 #include "engine/platform/TickCount.h"
+#include "engine/resources/druxResMgr.h"
+#include "frontend/cMap.h"
+#include "game/Dialog.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
@@ -109,6 +114,25 @@ protected:
                                }});
         Wait("the level plays", [this] { return app_->game->state == GAMESTATE_PLAYING; });
     }
+    // Plays the open level to its win as a quick player: a click starts the
+    // clock, two seconds later the last gold goes with a score of 420; once
+    // the result panel has shown its lines its OK is clicked. atPanel runs
+    // when the panel opens.
+    void WinAndClosePanel(std::function<void()> atPanel = {}) {
+        Do("a click starts the clock", [this] { app_->Click(20, 740); });
+        Wait("the clock runs for a while", [this] { return app_->game->playedMs >= 2000.0f; }, [this] {
+            gProfile.levelScore = 420;
+            for (BoardCell& c : app_->game->match3->cells) c.gold = 0;  // the last gold collected
+        });
+        Wait("won", [this] { return State() == GAMESTATE_COMPLETE; });
+        Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [=, this] {
+            if (atPanel) atPanel();
+            openedAt_ = app_->frames;
+        });
+        // The panel takes its OK once it has shown its lines.
+        Wait("the panel has shown its lines", [this] { return app_->frames > openedAt_ + 120; },
+             [this] { app_->Click(512, 600); });
+    }
     void Wait(const std::string& what, std::function<bool()> until, std::function<void()> then = {}) {
         app_->steps.push_back({what, std::move(until), std::move(then)});
     }
@@ -187,13 +211,7 @@ TEST_F(LevelScreen, RunningOutOfTimeLosesAndRestartsWithFullTime) {
 
 TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
     OpenLevel(GAME_KIND_MATH3, "01", "level01");
-    Do("a click starts the clock", [this] { app_->Click(20, 740); });
-    Wait("the clock runs for a while", [this] { return app_->game->playedMs >= 2000.0f; }, [this] {
-        gProfile.levelScore = 420;
-        for (BoardCell& c : app_->game->match3->cells) c.gold = 0;  // the last gold collected
-    });
-    Wait("won", [this] { return State() == GAMESTATE_COMPLETE; });
-    Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [this] {
+    WinAndClosePanel([this] {
         EXPECT_EQ(gProfile.currentLevel, 1);
         EXPECT_EQ(gProfile.levelsReached, 1);
         EXPECT_GE(gProfile.levelCup[0], CUP_SILVER) << "most of the time left";
@@ -201,11 +219,7 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
         EXPECT_LT(gProfile.levelBestTime[0], 3.0f);
         EXPECT_EQ(gProfile.levelBestScore[0], 420);
         EXPECT_EQ(app_->game->results.levelIndex, 0);
-        openedAt_ = app_->frames;
     });
-    // The panel takes its OK once it has shown its lines.
-    Wait("the panel has shown its lines", [this] { return app_->frames > openedAt_ + 120; },
-         [this] { app_->Click(512, 600); });
     Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); },
          [] { EXPECT_EQ(gProfile.levelScore, 0); });
     Run();
@@ -216,6 +230,51 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
     EXPECT_EQ(gProfile.totalScore, total);
     EXPECT_EQ(gProfile.currentLevel, 1);
     EXPECT_EQ(gProfile.hasSavedGame, 0);
+}
+
+// The road of the first level: the map greets a new player, who takes the
+// timed game; the level opens from the map's choice, is won, and the map
+// comes back with the first pearl showing its cup and the second level
+// open, the heroine on her way to say her word on the statistics.
+TEST_F(LevelScreen, TheMapOpensTheFirstLevelAndComesBackWithTheNextOneOpen) {
+    Do("a new player on the map", [this] {
+        ProfileDefaults();
+        std::strcpy(gProfile.playerName, "Tester");
+        gSave.currentSlot = 0;
+        app_->ActivateScreen(SCREEN_MAP, true);
+        app_->DeactivateScreen(SCREEN_LOGO);
+    });
+    // The map and its balloon exist once the application has started.
+    auto says = [this](const char* key) {
+        return [this, key] {
+            const Dialog& balloon = *app_->map->balloon;
+            return balloon.state == DIALOG_STATE_OPEN && balloon.text == gResMgr->TextByName(key);
+        };
+    };
+    auto clickFirst = [this] { app_->Click(app_->map->balloon->first.x, app_->map->balloon->first.y); };
+    Wait("the greeting", says("MapDialog_HiIAmVenka"), clickFirst);
+    Wait("the first level's word", says("MapDialog_Before_Level_01"), clickFirst);
+    Wait("timed or untimed", says("MapDialog_Timeless"), clickFirst);
+    Wait("the level plays", [this] { return State() == GAMESTATE_PLAYING; }, [this] {
+        EXPECT_STREQ(app_->game->levelFile, "level01");
+        EXPECT_EQ(gProfile.timeless, 0);
+    });
+    WinAndClosePanel();
+    Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
+    Wait("the next level's pearl", [] {
+        for (const AquaObj* o : gAquarium->objects)
+            if (const auto* p = dynamic_cast<const PearlObj*>(o); p && p->levelIndex == 1) return true;
+        return false;
+    }, [] {
+        std::vector<int> cups;
+        for (const AquaObj* o : gAquarium->objects)
+            if (const auto* p = dynamic_cast<const PearlObj*>(o)) cups.push_back(p->statusFrame);
+        EXPECT_EQ(cups, (std::vector<int>{gProfile.levelCup[0], 0})) << "the first with its cup, the next one open";
+        EXPECT_GE(gProfile.levelCup[0], CUP_SILVER);
+        EXPECT_EQ(gProfile.currentLevel, 1);
+    });
+    Wait("the word on the statistics", says("MapDialog_SeeTheAchievements"));
+    Run();
 }
 
 }  // namespace
