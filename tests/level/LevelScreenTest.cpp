@@ -27,6 +27,7 @@
 #include "game/hud/GameGui.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/messages/cjMessage.h"
+#include "game/panels/cHelp.h"
 #include "game/panels/cLevelWin.h"
 #include "launch/CApp.h"
 #include "launch/MenuWindows.h"
@@ -125,13 +126,14 @@ protected:
             for (BoardCell& c : app_->game->match3->cells) c.gold = 0;  // the last gold collected
         });
         Wait("won", [this] { return State() == GAMESTATE_COMPLETE; });
-        Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [=, this] {
+        Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [=] {
             if (atPanel) atPanel();
-            openedAt_ = app_->frames;
         });
         // The panel takes its OK once it has shown its lines.
-        Wait("the panel has shown its lines", [this] { return app_->frames > openedAt_ + 120; },
-             [this] { app_->Click(512, 600); });
+        Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
+            const cLevelWin& panel = *app_->game->resultPanel;  // its OK sits centred below the lines
+            app_->Click(panel.motion.x, panel.motion.y + 202.0f);
+        });
     }
     void Wait(const std::string& what, std::function<bool()> until, std::function<void()> then = {}) {
         app_->steps.push_back({what, std::move(until), std::move(then)});
@@ -164,7 +166,7 @@ TEST_F(LevelScreen, StartsPausesOpensHelpAndLeavesByEscape) {
     });
     Wait("the HUD is in", [this] { return app_->game->hud->IsShown(); }, [this] { app_->Click(990, 40); });
     Wait("paused by the HUD", [this] { return State() == GAMESTATE_PAUSED; });
-    Wait("the HUD has gone", [this] { return !app_->game->hud->showing && !app_->game->hud->sliding; },
+    Wait("the HUD has gone", [this] { return app_->game->hud->IsHidden(); },
          [this] {
              EXPECT_FALSE(app_->game->match3->IsRunning());
              app_->Click(500, 400);
@@ -172,7 +174,10 @@ TEST_F(LevelScreen, StartsPausesOpensHelpAndLeavesByEscape) {
     Wait("playing again", [this] { return State() == GAMESTATE_PLAYING && app_->game->hud->IsShown(); },
          [this] { app_->Key(112); });
     Wait("F1 opens the help", [this] { return State() == GAMESTATE_HELP; }, [this] { openedAt_ = app_->frames; });
-    Wait("the help is open", [this] { return app_->frames > openedAt_ + 60; }, [this] { app_->Click(500, 400); });
+    Wait("the help is open", [this] { return app_->frames > openedAt_ + 60; }, [this] {
+        const cHelp& help = *app_->game->help;  // its OK sits centred below the page
+        app_->Click(help.motion.x, help.motion.y + 202.0f);
+    });
     Wait("the help closes", [this] { return State() == GAMESTATE_PLAYING; }, [this] { app_->Key(27); });
     Wait("Escape asks to quit", [this] { return State() == GAMESTATE_ASK_QUIT; });
     Wait("the question is in", [this] {
