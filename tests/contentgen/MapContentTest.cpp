@@ -86,7 +86,8 @@ TEST_F(MapContent, PearlsLieOnTheFloorApartFromOneAnother) {
 
 TEST_F(MapContent, EveryTextTheMapSaysIsThere) {
     std::set<std::string> texts;
-    for (const DeclaredName& n : game_->Script(Source::Lang, "map_texts.zev").Names()) texts.insert(n.name);
+    for (const char* script : {"map_texts.zev", "level_texts.zev"})
+        for (const DeclaredName& n : game_->Script(Source::Lang, script).Names()) texts.insert(n.name);
     for (const char* key : {"MapDialog_ContinueSavedGame", "MapDialog_HiIAmVenka", "MapDialog_Timeless",
                             "MapDialog_TimelessWarn", "MapDialog_SeeTheAchievements", "Hint_Menu", "Hint_Play",
                             "Hint_Help", "Hint_Settings", "Hint_NewGame", "Hint_Achivments"})

@@ -43,13 +43,13 @@ TEST(MapGl, PearlsTheBarAndTheHeroineSpeaking) {
     ASSERT_EQ(shot.height, 768);
     RecordProperty("screenshot", shot.SavePng("map.png").string());
 
-    // The bar's gold rope across the top beside the title plaque, and the
-    // plaque's deep blue.
-    EXPECT_GT(shot.Channel(130, 2, 16), 150);
-    EXPECT_GT(shot.Channel(130, 2, 16), shot.Channel(130, 2, 0) + 60);
+    // The plank's gold rim beside the title plaque, and the plaque's deep
+    // blue below the plank.
+    EXPECT_GT(shot.Channel(200, 44, 16), 120);
+    EXPECT_GT(shot.Channel(200, 44, 16), shot.Channel(200, 44, 0) + 60);
     EXPECT_GT(shot.Channel(512, 50, 0), shot.Channel(512, 50, 16) + 30);
-    // The play button's blue face at the right-hand corner.
-    EXPECT_GT(shot.Channel(988, 42, 0), 150);
+    // The play tab's blue face at the right-hand edge.
+    EXPECT_GT(shot.Channel(1012, 42, 0), shot.Channel(1012, 42, 16) + 60);
     // The frontier pearl (white, larger) stands at its place: a bright pixel
     // a little above its point.
     int bright = 0;

@@ -1,21 +1,22 @@
 // The level map's pictures: the pearls (one frame per cup won) and their
-// glow, the top bar with its six round buttons, the rays behind the corner
-// buttons, the hint box, the map's title, and the octopus.
+// glow; the top bar with the buttons of its own (play, new game,
+// statistics) and the map's title, made to go with the buttons, hint box
+// and rays it shares with the level's bar (menu, options, help); and the
+// octopus.
 #include <cmath>
 
 #include "tools/contentgen/PaintText.h"
 #include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/content/MapArt.h"
+#include "tools/contentgen/content/PresentationArt.h"
 
 namespace contentgen {
 
 namespace {
 
+using namespace art;
+
 constexpr float kTau = 6.2831853f;
-constexpr uint32_t kNavy = 0xFF0B213D;
-constexpr uint32_t kGold = 0xFFE2B24C;
-constexpr uint32_t kGoldDark = 0xFF8A5A1A;
-constexpr uint32_t kGoldLight = 0xFFFFE9A8;
 
 // ---------------------------------------------------------------- pearls
 
@@ -70,115 +71,72 @@ Image GlowSheet() {
 
 // ---------------------------------------------------------------- the bar
 
-// A round shell button: a gold rim round a blue face (lit: a golden face),
-// with a shine on its upper half and its icon in white.
-void RoundFace(Image& img, float cx, float cy, float r, bool lit) {
-    img.FillCircle(cx, cy + 1.5f, r, 0x50000000);
-    img.FillCircle(cx, cy, r, lit ? kGoldLight : kGold);
-    img.FillCircle(cx, cy, r - 3.0f, lit ? 0xFFE0841C : 0xFF174E7C);
-    img.FillCircle(cx, cy - r * 0.12f, r - 5.0f, lit ? 0xFFFFC850 : 0xFF3A94D6);
-    img.FillCircle(cx - r * 0.25f, cy - r * 0.4f, r * 0.32f, 0x40FFFFFF);
-}
+// Where the shared buttons stand under the bar: Help and Settings (44 px
+// round buttons drawn at their top-left corners (88, 13) and (894, 13)),
+// seen through sockets cut into the plank, as on the level's bar.
+constexpr float kHelpX = 110, kSettingsX = 916, kSocketY = 35, kSocketR = 22.5f;
 
-enum class Icon { Play, Menu, NewGame, Achieve, Settings, Help };
-
-void DrawIcon(Image& img, Icon icon, float cx, float cy, float r, const RasterFont& font) {
-    constexpr uint32_t kInk = 0xFFFFFFFF;
-    switch (icon) {
-        case Icon::Play:
-            img.FillTriangle(cx - r * 0.3f, cy - r * 0.45f, cx - r * 0.3f, cy + r * 0.45f, cx + r * 0.5f, cy, kInk);
-            break;
-        case Icon::Menu:  // a house: back home to the menu
-            img.FillTriangle(cx - r * 0.6f, cy - r * 0.02f, cx + r * 0.6f, cy - r * 0.02f, cx, cy - r * 0.58f, kInk);
-            img.FillRect(int(cx - r * 0.4f), int(cy - r * 0.05f), int(r * 0.8f), int(r * 0.5f), kInk);
-            img.FillRect(int(cx - r * 0.1f), int(cy + r * 0.15f), int(r * 0.22f), int(r * 0.3f), 0xFF174E7C);
-            break;
-        case Icon::NewGame: {  // an arrow turning round: start again
-            const float ar = r * 0.45f;
-            for (int k = 0; k < 12; ++k) {
-                const float a0 = 0.7f + 4.6f * float(k) / 12.0f, a1 = 0.7f + 4.6f * float(k + 1) / 12.0f;
-                ThickLine(img, cx + ar * std::cos(a0), cy + ar * std::sin(a0), cx + ar * std::cos(a1),
-                          cy + ar * std::sin(a1), r * 0.16f, kInk);
-            }
-            const float a = 0.7f, ex = cx + ar * std::cos(a), ey = cy + ar * std::sin(a);
-            img.FillTriangle(ex - r * 0.28f, ey - r * 0.05f, ex + r * 0.22f, ey - r * 0.1f, ex + r * 0.02f, ey + r * 0.32f,
-                             kInk);
-            break;
-        }
-        case Icon::Achieve:  // a star
-            for (int k = 0; k < 5; ++k) {
-                const float a = -kTau / 4.0f + kTau * float(k) / 5.0f;
-                const float b = a + kTau / 10.0f, c = a - kTau / 10.0f;
-                img.FillTriangle(cx + r * 0.62f * std::cos(a), cy + r * 0.62f * std::sin(a), cx + r * 0.25f * std::cos(b),
-                                 cy + r * 0.25f * std::sin(b), cx + r * 0.25f * std::cos(c), cy + r * 0.25f * std::sin(c),
-                                 0xFFFFE070);
-            }
-            img.FillCircle(cx, cy, r * 0.27f, 0xFFFFE070);
-            break;
-        case Icon::Settings:  // a cog
-            for (int k = 0; k < 8; ++k) {
-                const float a = kTau * float(k) / 8.0f;
-                img.FillCircle(cx + r * 0.45f * std::cos(a), cy + r * 0.45f * std::sin(a), r * 0.14f, kInk);
-            }
-            img.FillCircle(cx, cy, r * 0.42f, kInk);
-            img.FillCircle(cx, cy, r * 0.17f, 0xFF2A76B8);
-            break;
-        case Icon::Help: PaintText(img, font, int(cx), int(cy) - font.lineHeight / 2, "?"); break;
-    }
-}
-
-Image ButtonPicture(float w, float h, float cx, float cy, float r, Icon icon, bool lit, const RasterFont& font) {
-    Image img(int(w), int(h), 0);
-    RoundFace(img, cx, cy, r, lit);
-    DrawIcon(img, icon, cx, cy, r, font);
+// The Play tab: a half pill against the screen's right edge, as the
+// level's Pause tab, with a triangle.
+Image PlayTab(bool lit) {
+    Image img(84, 72, 0);
+    FillRounded(img, 0, 0, 120, 72, 36, lit ? 0xFFFFF6D8 : kGold, kGoldDark);
+    FillRounded(img, 3, 3, 114, 66, 33, lit ? 0xFFFFD36A : kSea, lit ? 0xFFE0841C : kDeep);
+    FillRounded(img, 18, 6, 84, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
+    img.FillTriangle(32, 20, 32, 52, 58, 36, lit ? kNavy : kGoldLight);
     return img;
 }
 
-// The bar: a plaque in the middle hanging from a gold rope across the top,
-// and rings that frame the four buttons drawn before it (their faces show
-// through the rings).
+enum class Icon { NewGame, Achieve };
+
+// A round 44 px button with its icon, as the level's round buttons.
+Image RoundButton(Icon icon, bool lit) {
+    Image img(44, 44, 0);
+    const float cx = 22, cy = 22, r = 22;
+    img.FillCircle(cx, cy, r, lit ? 0xFFFFF6D8 : kGold);
+    img.FillCircle(cx, cy, 19.5f, lit ? 0xFFFFC650 : kSea);
+    img.FillCircle(cx, 15, 11, lit ? 0x60FFFFFF : 0x40FFFFFF);
+    const uint32_t ink = lit ? kNavy : kGoldLight;
+    if (icon == Icon::NewGame) {  // an arrow turning round: start again
+        const float ar = r * 0.45f;
+        for (int k = 0; k < 12; ++k) {
+            const float a0 = 0.7f + 4.6f * float(k) / 12.0f, a1 = 0.7f + 4.6f * float(k + 1) / 12.0f;
+            ThickLine(img, cx + ar * std::cos(a0), cy + ar * std::sin(a0), cx + ar * std::cos(a1),
+                      cy + ar * std::sin(a1), r * 0.16f, ink);
+        }
+        const float a = 0.7f, ex = cx + ar * std::cos(a), ey = cy + ar * std::sin(a);
+        img.FillTriangle(ex - r * 0.28f, ey - r * 0.05f, ex + r * 0.22f, ey - r * 0.1f, ex + r * 0.02f, ey + r * 0.32f,
+                         ink);
+    } else {  // a star
+        for (int k = 0; k < 5; ++k) {
+            const float a = -kTau / 4.0f + kTau * float(k) / 5.0f;
+            const float b = a + kTau / 10.0f, c = a - kTau / 10.0f;
+            img.FillTriangle(cx + r * 0.62f * std::cos(a), cy + r * 0.62f * std::sin(a), cx + r * 0.25f * std::cos(b),
+                             cy + r * 0.25f * std::sin(b), cx + r * 0.25f * std::cos(c), cy + r * 0.25f * std::sin(c),
+                             ink);
+        }
+        img.FillCircle(cx, cy, r * 0.27f, ink);
+    }
+    return img;
+}
+
+// The bar: a plank across the top between the corner tabs, with sockets
+// for Help and Settings, and a plaque in the middle for the map's title.
 Image Bar() {
     Image img(1024, 100, 0);
-    FillRounded(img, 0, -8, 1024, 14, 6, kGoldLight, kGoldDark);
-    FillRounded(img, 146, -24, 732, 82, 24, kGold, kGoldDark);
-    FillRounded(img, 151, -24, 722, 77, 20, 0xF2215F8F, 0xF20C2A4C);
-    FrameRounded(img, 156, -24, 712, 72, 16, 1.5f, 0x90BFE4FF);
-    for (const float cx : {36.0f, 988.0f}) {
-        img.Ring(cx, 42.0f, 38.0f, 5.0f, kGold);
-        img.Ring(cx, 42.0f, 39.5f, 1.5f, kGoldDark);
+    FillRounded(img, 64, -18, 896, 64, 18, kGold, kGoldDark);
+    for (float x : {kHelpX, kSettingsX}) img.FillCircle(x, kSocketY, kSocketR + 7, kGoldDark);
+    FillRounded(img, 312, -24, 400, 82, 24, kGold, kGoldDark);
+    FillRounded(img, 68, -18, 888, 60, 15, kSea, kDeep);
+    for (float x : {kHelpX, kSettingsX}) img.FillCircle(x, kSocketY, kSocketR + 4, kDeep);
+    FillRounded(img, 317, -24, 390, 77, 20, 0xF2215F8F, 0xF20C2A4C);
+    FrameRounded(img, 322, -24, 380, 72, 16, 1.5f, 0x90BFE4FF);
+    for (int x = 160; x < 880; x += 48)
+        if (x < 300 || x > 724) img.FillCircle(float(x), 38, 2.2f, 0xFFF2D27A);
+    for (float x : {kHelpX, kSettingsX}) {
+        CutCircle(img, x, kSocketY, kSocketR);
+        img.Ring(x, kSocketY, kSocketR + 1.0f, 1.6f, kGoldLight);
     }
-    for (const float cx : {108.0f, 914.0f}) {
-        img.Ring(cx, 33.0f, 23.0f, 4.0f, kGold);
-        img.Ring(cx, 33.0f, 24.0f, 1.2f, kGoldDark);
-    }
-    return img;
-}
-
-// A ring over the small buttons below the bar.
-Image EmptyRing() {
-    Image img(48, 48, 0);
-    img.Ring(24, 24, 22, 4.5f, kGold);
-    img.Ring(24, 24, 23, 1.2f, kGoldDark);
-    img.Ring(24, 24, 18, 1.0f, 0x90FFF4C0);
-    return img;
-}
-
-Image RayGlow() {
-    Image img(128, 128, 0);
-    for (int k = 0; k < 12; ++k) {
-        const float a = kTau * float(k) / 12.0f;
-        const float dx = std::cos(a), dy = std::sin(a);
-        img.FillTriangle(64 - dy * 5, 64 + dx * 5, 64 + dy * 5, 64 - dx * 5, 64 + dx * 62, 64 + dy * 62, 0x90FFFFFF);
-    }
-    img.FillCircle(64, 64, 16, 0x80FFFFFF);
-    return img;
-}
-
-// A light box for the dark hint text.
-Image HintBox() {
-    Image img(180, 64, 0);
-    FillRounded(img, 0, 0, 180, 64, 12, 0xFF9A7424, 0xFF6A4A14);
-    FillRounded(img, 2, 2, 176, 60, 10, 0xF8FFFBEA, 0xF8F0E2B8);
     return img;
 }
 
@@ -225,68 +183,21 @@ bool AddMapPictures(GameFolder& game, ResourceScript& script, std::string* error
     game.AddPng(Source::Image, "pearls_sel.png", GlowSheet());
     script.Texture({"pearls_sel", "pearls_sel.png"});
 
-    RasterFont icon, title;
-    if (!RasteriseFont({DefaultFontPath(true), 26, 0xFFFFFFFF, 2, kNavy}, &icon, error) ||
-        !RasteriseFont({"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", 30, kGoldLight, 2, kNavy}, &title,
-                       error))
-        return false;
+    RasterFont title;
+    if (!RasteriseFont({SerifBold(), 30, kGoldLight, 2, kNavy}, &title, error)) return false;
 
-    // Every picture of the bar on one sheet, 2 pixels apart.
-    Image sheet(512, 256, 0);
-    SpriteDecl s;
-    s.texture = "guiMapSheet";
-    auto place = [&](const char* name, const Image& img, int x, int y, float hotX, float hotY) {
-        sheet.Paste(img, x, y);
-        s.name = name;
-        s.x = float(x);
-        s.y = float(y);
-        s.w = float(img.Width());
-        s.h = float(img.Height());
-        s.hotX = hotX;
-        s.hotY = hotY;
-        script.Sprite(s);
-    };
-    // The corner buttons: 72 x 72, Menu standing on its left edge, Play on
-    // its right one, both at their middle height.
+    // Play stands on the screen's right edge at its middle height; the
+    // round buttons at their top-left corners.
     for (const bool lit : {false, true}) {
-        const int x = lit ? 74 : 0;
-        place(lit ? "guiButtonMenuHi" : "guiButtonMenuN", ButtonPicture(72, 72, 36, 36, 33, Icon::Menu, lit, icon),
-              x, 0, 0, 36);
-        place(lit ? "guiButtonPlayHi" : "guiButtonPlayN", ButtonPicture(72, 72, 36, 36, 33, Icon::Play, lit, icon),
-              148 + x, 0, 72, 36);
+        const char* suffix = lit ? "Hi" : "N";
+        AddPicture(game, script, std::string("guiButtonPlay") + suffix, PlayTab(lit), 84, 36);
+        AddPicture(game, script, std::string("guiButtonNewGame") + suffix, RoundButton(Icon::NewGame, lit), 0, 0);
+        AddPicture(game, script, std::string("guiButtonAchieve") + suffix, RoundButton(Icon::Achieve, lit), 0, 0);
     }
-    // The small buttons, 40 x 40, each standing at its top-left corner.
-    const struct {
-        const char* normal;
-        const char* lit;
-        Icon icon;
-    } small[] = {{"guiButtonNewGameN", "guiButtonNewGameHi", Icon::NewGame},
-                 {"guiButtonAchieveN", "guiButtonAchieveHi", Icon::Achieve},
-                 {"guiButtonSettingsN", "guiButtonSettingsHi", Icon::Settings},
-                 {"guiButtonHelpN", "guiButtonHelpHi", Icon::Help}};
-    for (int i = 0; i < 4; ++i) {
-        place(small[i].normal, ButtonPicture(40, 40, 20, 20, 19, small[i].icon, false, icon), 84 * i, 76, 0, 0);
-        place(small[i].lit, ButtonPicture(40, 40, 20, 20, 19, small[i].icon, true, icon), 84 * i + 42, 76, 0, 0);
-    }
-    place("guiButtonEmpty", EmptyRing(), 340, 76, 0, 0);
-    // The hint box's anchor is set where it is drawn.
-    place("ToolTip", HintBox(), 0, 120, 0, 0);
-    place("RayGlow", RayGlow(), 184, 120, 64, 64);
     Image caption(200, 44, 0);
     PaintText(caption, title, 100, (44 - title.lineHeight) / 2, "Sea Map");
-    place("guiMapText", caption, 0, 186, 100, 22);
-    game.AddPng(Source::Image, "map_gui.png", sheet);
-    script.Texture({"guiMapSheet", "map_gui.png"});
-
-    game.AddPng(Source::Image, "map_bar.png", Bar());
-    script.Texture({"guiMapBar", "map_bar.png"});
-    SpriteDecl bar;
-    bar.name = "guiMap";
-    bar.texture = "guiMapBar";
-    bar.w = 1024;
-    bar.h = 100;
-    bar.hotX = 512;  // drawn at (512, the bar's offset)
-    script.Sprite(bar);
+    AddPicture(game, script, "guiMapText", caption, 100, 22);
+    AddPicture(game, script, "guiMap", Bar(), 512, 0);  // drawn at (512, the bar's offset)
 
     ZotAnimation osmi;
     osmi.pictureBase = "osmi";

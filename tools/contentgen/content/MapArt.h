@@ -7,10 +7,11 @@
 
 namespace contentgen {
 
-// The textures "pearls" and "pearls_sel"; the bar "guiMap", its buttons
-// "guiButton<Name>N" / "guiButton<Name>Hi", "guiButtonEmpty", "ToolTip",
-// "RayGlow", "guiMapText"; the octopus ZOT "osmi". False (with a message)
-// when a font cannot be rasterised.
+// The textures "pearls" and "pearls_sel"; the bar "guiMap", its own
+// buttons "guiButton<Play, NewGame, Achieve><N, Hi>" and its title
+// "guiMapText" (the menu, options and help buttons, "guiButtonEmpty",
+// "ToolTip" and "RayGlow" are the level bar's); the octopus ZOT "osmi".
+// False (with a message) when a font cannot be rasterised.
 bool AddMapPictures(GameFolder& game, ResourceScript& script, std::string* error);
 
 }  // namespace contentgen

@@ -29,7 +29,7 @@ bool KindPlayed(MapLevelKind kind);
 // "level_list.txt".
 std::string LevelListText(const std::vector<MapLevel>& levels);
 
-// The map's language texts: level names, the hints of its bar and every
+// The map's language texts: the hints of its bar's own buttons and every
 // line of its dialogue.
 void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels);
 

@@ -1,5 +1,6 @@
-// The map's English texts: each level's name (its pearl's tooltip), the
-// hints of the map's bar and the heroine's lines: the greeting, the timed or
+// The map's English texts: the hints of the bar's own buttons (the level
+// names and the other hints are the level presentation's) and the heroine's
+// lines: the greeting, the timed or
 // untimed choice, the word on the statistics, the offer to continue a level
 // left unfinished, a line before every level and, once all are open, after
 // it. "\\n" breaks a line; the balloon holds three short ones.
@@ -13,8 +14,6 @@ namespace {
 
 const char* const kPlaces[8] = {"Sunny Shallows", "Coral Garden", "Kelp Forest", "Shell Beach",
                                 "Sunken Ship",    "Twilight Reef", "Octopus Caves", "Pearl Trench"};
-const char* const kSpots[10] = {"Gate", "Sandbar", "Arch", "Hollow", "Ridge",
-                                "Grotto", "Terrace", "Crossing", "Lookout", "Heart"};
 
 // The first levels teach the match-3 game; a level of another kind among
 // them says its kind's first line. The line of every later level comes from
@@ -82,11 +81,8 @@ std::string Key(const char* prefix, int number) {
 
 void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels) {
     texts.Text("Hint_Play", "Play");
-    texts.Text("Hint_Menu", "Main\\nmenu");
     texts.Text("Hint_NewGame", "New\\ngame");
     texts.Text("Hint_Achivments", "Statistics");
-    texts.Text("Hint_Settings", "Options");
-    texts.Text("Hint_Help", "Help");
 
     texts.Text("MapDialog_HiIAmVenka", "Hi! I'm Tavril. The\\nsea's pearls are lost.\\nWill you help me?");
     texts.Text("MapDialog_Timeless", "Shall we race the\\nclock, or take all\\nthe time we want?");
@@ -99,7 +95,6 @@ void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels) {
         const MapLevel& l = levels[i];
         const int n = int(i) + 1;
         const char* place = kPlaces[(i / 10) % 8];
-        texts.Text(Key("LevelName_", n), std::to_string(n) + ". " + place + " - " + kSpots[i % 10]);
 
         std::string before;
         if (i < 6 && l.kind == MapLevelKind::Match3)
