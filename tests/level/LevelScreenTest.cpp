@@ -2,7 +2,9 @@
 // the generated content: a level opened as the map opens it, then played
 // through the real input queue: its start, pause, help, the quit question
 // by Escape, losing by time, and winning with the switch after the result
-// panel and the records on disk.
+// panel and the records on disk; the first level won by a scripted player
+// dragging the board's own paths; and the road from the map to the first
+// level and back to the map with the next level open.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,6 +35,7 @@
 #include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
 #include "support/HeadlessEngine.h"
+#include "support/Match3Player.h"
 #include "tools/contentgen/content/Content.h"
 
 namespace {
@@ -69,10 +72,25 @@ public:
         backend_.QueueEvent(t + 1, test::KeyDown(vk));
         backend_.QueueEvent(t + 40, test::KeyUp(vk));
     }
+    // Queues a drag: a press on the first point, a move through each of
+    // the others two frames apart, a release on the last.
+    void Drag(const std::vector<test::ScreenPoint>& points) {
+        uint32_t t = DruxTickCount() + 1;
+        backend_.QueueEvent(t, test::MouseMove(int(points.front().x), int(points.front().y)));
+        backend_.QueueEvent(t, test::ButtonDown(1, int(points.front().x), int(points.front().y)));
+        for (size_t i = 1; i < points.size(); ++i) {
+            t += 34;
+            backend_.QueueEvent(t, test::MouseMove(int(points[i].x), int(points[i].y)));
+        }
+        t += 34;
+        backend_.QueueEvent(t, test::ButtonUp(1, int(points.back().x), int(points.back().y)));
+        busyUntil = t + 50;
+    }
     std::vector<Step> steps;
     size_t next = 0;
     int frames = 0;
     int frameLimit = 60 * 60;
+    uint32_t busyUntil = 0;  // the tick after the last queued drag
 
 private:
     sys::HeadlessBackend& backend_;
@@ -115,10 +133,9 @@ protected:
                                }});
         Wait("the level plays", [this] { return app_->game->state == GAMESTATE_PLAYING; });
     }
-    // Plays the open level to its win as a quick player: a click starts the
-    // clock, two seconds later the last gold goes with a score of 420; once
-    // the result panel has shown its lines its OK is clicked. atPanel runs
-    // when the panel opens.
+    // Wins the open level at once: a click starts the clock, two seconds
+    // later the last gold goes with a score of 420; then the result panel
+    // closes. atPanel runs when the panel opens.
     void WinAndClosePanel(std::function<void()> atPanel = {}) {
         Do("a click starts the clock", [this] { app_->Click(20, 740); });
         Wait("the clock runs for a while", [this] { return app_->game->playedMs >= 2000.0f; }, [this] {
@@ -129,7 +146,27 @@ protected:
         Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [=] {
             if (atPanel) atPanel();
         });
-        // The panel takes its OK once it has shown its lines.
+        CloseResultPanel();
+    }
+    // Wins the open level as a player does: a click starts the clock, then
+    // the scripted player drags the paths the board's own move search finds
+    // until no gold is left. *drags counts the paths.
+    void PlayToTheWin(int* drags) {
+        Do("a click starts the clock", [this] { app_->Click(20, 740); });
+        Wait("won by the board's own paths", [this, drags] {
+            if (State() == GAMESTATE_COMPLETE) return true;
+            if (State() == GAMESTATE_PLAYING && DruxTickCount() >= app_->busyUntil) {
+                const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(*app_->game->match3);
+                if (!path.empty()) {
+                    app_->Drag(path);
+                    ++*drags;
+                }
+            }
+            return false;
+        });
+    }
+    // The panel takes its OK once it has shown its lines.
+    void CloseResultPanel() {
         Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
             const cLevelWin& panel = *app_->game->resultPanel;  // its OK sits centred below the lines
             app_->Click(panel.motion.x, panel.motion.y + 202.0f);
@@ -237,11 +274,36 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
     EXPECT_EQ(gProfile.hasSavedGame, 0);
 }
 
+// The first level won as a player wins it: the scripted player drags the
+// paths the board's own move search finds, through the real input queue,
+// until no gold is left; then the result panel closes to the map and the
+// profile on disk holds the level.
+TEST_F(LevelScreen, AScriptedPlayerWinsTheFirstLevelThroughTheInputQueue) {
+    app_->frameLimit = 60 * 60 * 5;  // five minutes of play at most
+    OpenLevel(GAME_KIND_MATH3, "01", "level01");
+    int drags = 0;
+    PlayToTheWin(&drags);
+    CloseResultPanel();
+    Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
+    Run();
+    EXPECT_GE(drags, 5) << "the gold takes more than a few paths";
+    const int score = gProfile.levelBestScore[0], total = gProfile.totalScore;
+    EXPECT_GT(score, 0);
+    LoadProfile(0);
+    EXPECT_EQ(gProfile.currentLevel, 1);
+    EXPECT_EQ(gProfile.levelsReached, 1);
+    EXPECT_EQ(gProfile.levelBestScore[0], score);
+    EXPECT_EQ(gProfile.totalScore, total);
+    EXPECT_GE(gProfile.levelCup[0], CUP_BRONZE);
+}
+
 // The road of the first level: the map greets a new player, who takes the
-// timed game; the level opens from the map's choice, is won, and the map
+// timed game; the level opens from the map's choice, is won by the scripted
+// player, and the map
 // comes back with the first pearl showing its cup and the second level
 // open, the heroine on her way to say her word on the statistics.
 TEST_F(LevelScreen, TheMapOpensTheFirstLevelAndComesBackWithTheNextOneOpen) {
+    app_->frameLimit = 60 * 60 * 6;  // the map's words and five minutes of play at most
     Do("a new player on the map", [this] {
         ProfileDefaults();
         std::strcpy(gProfile.playerName, "Tester");
@@ -264,7 +326,9 @@ TEST_F(LevelScreen, TheMapOpensTheFirstLevelAndComesBackWithTheNextOneOpen) {
         EXPECT_STREQ(app_->game->levelFile, "level01");
         EXPECT_EQ(gProfile.timeless, 0);
     });
-    WinAndClosePanel();
+    int drags = 0;
+    PlayToTheWin(&drags);
+    CloseResultPanel();
     Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
     Wait("the next level's pearl", [] {
         for (const AquaObj* o : gAquarium->objects)
@@ -275,7 +339,7 @@ TEST_F(LevelScreen, TheMapOpensTheFirstLevelAndComesBackWithTheNextOneOpen) {
         for (const AquaObj* o : gAquarium->objects)
             if (const auto* p = dynamic_cast<const PearlObj*>(o)) cups.push_back(p->statusFrame);
         EXPECT_EQ(cups, (std::vector<int>{gProfile.levelCup[0], 0})) << "the first with its cup, the next one open";
-        EXPECT_GE(gProfile.levelCup[0], CUP_SILVER);
+        EXPECT_GE(gProfile.levelCup[0], CUP_BRONZE);
         EXPECT_EQ(gProfile.currentLevel, 1);
     });
     Wait("the word on the statistics", says("MapDialog_SeeTheAchievements"));
