@@ -79,7 +79,7 @@ std::vector<MapLevel> MapLevels() {
                                                 : kPattern[i] == 'P' ? &puzzle : &match3;
         if (!KindPlayed(pool->kind)) pool = &match3;
         const int row = i / 10, place = row % 2 == 0 ? i % 10 : 9 - i % 10;
-        char id[8];
+        char id[12];  // any int fits
         std::snprintf(id, sizeof id, "%02d", i + 1);
         const float x = kLeftX + kSpacing * float(place) + (row % 2 ? kSpacing / 2.0f : 0.0f);
         levels.push_back({id, pool->kind, pool->word, pool->Take(), x, DepthOfScreenY(kFrontY - kRowRise * float(row))});
