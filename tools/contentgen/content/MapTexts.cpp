@@ -34,7 +34,7 @@ const char* const kMatch3Lines[4] = {
     "Crusts and chains\\nhold the pieces.\\nBreak them free!",
 };
 const char* const kDuelLines[2] = {
-    "A grumpy guard blocks\\nthe way. Beat it: your\\nchains are weapons!",
+    "A grumpy guard is in\\nthe way. Beat it! Your\\nchains are weapons.",
     "Here comes a tough\\none. Win the duel\\nto open the path!",
 };
 const char* const kHogLines[2] = {
