@@ -3,12 +3,16 @@
 // would do next; it ends the run by answering true.
 #pragma once
 
+#include <cctype>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/platform/TickCount.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "launch/CApp.h"
 #include "support/HeadlessEngine.h"
+#include "support/Match3Player.h"
 
 namespace test {
 
@@ -28,18 +32,42 @@ public:
         if (backend_.Recorder()) backend_.Recorder()->ForgetRecord();
         return CApp::Draw();
     }
-    // A press seen in the next frame and its release a few frames later.
+
+    // The player's hands. Events arrive from the next frame on; a press and
+    // its release are frames apart, as a person's are.
     void Click(float x, float y) {
-        const uint32_t t = DruxTickCount();
-        backend_.QueueEvent(t + 1, MouseMove(int(x), int(y)));
-        backend_.QueueEvent(t + 1, ButtonDown(1, int(x), int(y)));
+        const uint32_t t = DruxTickCount() + 1;
+        backend_.QueueEvent(t, MouseMove(int(x), int(y)));
+        backend_.QueueEvent(t, ButtonDown(1, int(x), int(y)));
         backend_.QueueEvent(t + 40, ButtonUp(1, int(x), int(y)));
     }
-    void Key(int vk, int character = 0) {
-        const uint32_t t = DruxTickCount();
-        backend_.QueueEvent(t + 1, KeyDown(vk, character));
-        backend_.QueueEvent(t + 40, KeyUp(vk, character));
+    // Pressed on the first point, moved through the others, released on the last.
+    void Drag(const std::vector<ScreenPoint>& points) {
+        if (points.empty()) return;
+        uint32_t t = DruxTickCount() + 1;
+        backend_.QueueEvent(t, MouseMove(int(points.front().x), int(points.front().y)));
+        backend_.QueueEvent(t, ButtonDown(1, int(points.front().x), int(points.front().y)));
+        for (size_t i = 1; i < points.size(); ++i) {
+            t += 34;
+            backend_.QueueEvent(t, MouseMove(int(points[i].x), int(points[i].y)));
+        }
+        t += 34;
+        backend_.QueueEvent(t, ButtonUp(1, int(points.back().x), int(points.back().y)));
+        Wait(t + 50 - DruxTickCount());
     }
+    void Type(const std::string& text) {
+        uint32_t t = DruxTickCount() + 1;
+        for (const char c : text) {
+            const int vk = std::toupper(static_cast<unsigned char>(c));
+            backend_.QueueEvent(t, KeyDown(vk, static_cast<unsigned char>(c)));
+            backend_.QueueEvent(t + 30, KeyUp(vk, static_cast<unsigned char>(c)));
+            t += 60;
+        }
+    }
+    // Nothing more for a while (milliseconds of the game's clock).
+    void Wait(uint32_t ms) { busyUntil_ = DruxTickCount() + ms; }
+    // Events still queued, or a wait not yet over.
+    bool InputPending() const { return backend_.PendingEvents() > 0 || DruxTickCount() < busyUntil_; }
 
     std::function<bool(RoadApp&)> driver;
     int frames = 0;
@@ -47,6 +75,7 @@ public:
 
 private:
     sys::HeadlessBackend& backend_;
+    uint32_t busyUntil_ = 0;
 };
 
 }  // namespace test
