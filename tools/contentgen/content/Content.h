@@ -18,6 +18,10 @@ bool AddParticleContent(GameFolder& game, std::string* error);
 bool AddGuiContent(GameFolder& game, std::string* error);
 // The aquarium scenes, their scenery, the crab and the heroine.
 bool AddAquariumContent(GameFolder& game, std::string* error);
+// The level's HUD, banners, result panel, help pages and their texts.
+bool AddPresentationContent(GameFolder& game, std::string* error);
+// The board's effect pictures, the hidden pearls and their sounds.
+bool AddEffectContent(GameFolder& game, std::string* error);
 
 // The fish models "fish1.kux" (a lone fish, orange with white bands) and
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
