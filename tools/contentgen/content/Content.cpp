@@ -13,6 +13,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     if (!AddAquariumContent(game, error)) return false;
     if (!AddPresentationContent(game, error)) return false;
     if (!AddEffectContent(game, error)) return false;
+    if (!AddMiniGameContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);
     return true;

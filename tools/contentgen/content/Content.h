@@ -22,6 +22,9 @@ bool AddAquariumContent(GameFolder& game, std::string* error);
 bool AddPresentationContent(GameFolder& game, std::string* error);
 // The board's effect pictures, the hidden pearls and their sounds.
 bool AddEffectContent(GameFolder& game, std::string* error);
+// The picture puzzle, hidden-object and memory levels with their pictures,
+// sounds and texts.
+bool AddMiniGameContent(GameFolder& game, std::string* error);
 
 // The fish models "fish1.kux" (a lone fish, orange with white bands) and
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
