@@ -99,7 +99,7 @@ TEST_F(HiddenObject, EverySixthMisclickInARowCostsTenSeconds) {
 TEST_F(HiddenObject, HintIsReadyAfterFifteenSecondsAndLightsTheFirstLine) {
     Load({{"star", 100, 300, "a"}, {"shell", 300, 300, "b"}, {"shell", 500, 300, "a"}});
     auto tickSeconds = [&](float s) {
-        for (int i = 0; i < int(std::lround(s / kFrame)); ++i) game_->Tick(kFrame);
+        for (int i = 0; i < int(std::lround(s / kStep)); ++i) game_->Tick(kStep);
     };
     tickSeconds(14.0f);
     EXPECT_FALSE(game_->IsHintReady());
@@ -115,7 +115,7 @@ TEST_F(HiddenObject, HintIsReadyAfterFifteenSecondsAndLightsTheFirstLine) {
     EXPECT_EQ(hinted->state, HOGOBJ_STATE_HINT) << "an item of the first line";
     EXPECT_TRUE(hinted->IsOnTop());
     EXPECT_EQ(items[1]->state, HOGOBJ_STATE_SHOWN);
-    Steps(*game_, int(5.2f / kFrame));
+    Steps(*game_, int(5.2f / kStep));
     EXPECT_EQ(hinted->state, HOGOBJ_STATE_SHOWN) << "back after 5 s";
 
     ASSERT_TRUE(game_->UseHint() || (tickSeconds(15.1f), game_->UseHint()));

@@ -234,7 +234,7 @@ TEST_F(Puzzle, PlacingEveryPieceWinsAndTheFinishedPictureFadesIn) {
         EXPECT_FLOAT_EQ(p.highlight, 255.0f) << "half a second up";
     }
     EXPECT_EQ(game_->Result(), GAME_RESULT_WON);
-    EXPECT_FLOAT_EQ(game_->finishedAlpha, 2.0f * kFrame) << "from the frame of the last snap";
+    EXPECT_FLOAT_EQ(game_->finishedAlpha, 2.0f * kStep) << "from the frame of the last snap";
     const int frames = FramesUntil([&](float) {
         Step(*game_);
         return game_->finishedAlpha >= 1.0f;
