@@ -20,11 +20,30 @@ constexpr int kKeyW = 87;
 
 }  // namespace
 
-FishObj::FishObj(const char* modelFile)
-    : FishObj(modelFile, Traits{0.0f, 1024.0f, 0.5f, 1.0f, 32.0f, 0.05f, false, 111, 1.0f / 1.5f}) {}
+const FishObj::Traits FishObj::kLone = {.startXMin = 0.0f,
+                                        .startXMax = 1024.0f,
+                                        .speedMax = 0.5f,
+                                        .animation = 1.0f,
+                                        .closeRadius = 32.0f,
+                                        .closeStep = 0.05f,
+                                        .school = false,
+                                        .shadowAlpha = 111,
+                                        .shadowScale = 1.0f / 1.5f};
 
-SmallFishObj::SmallFishObj(const char* modelFile)
-    : FishObj(modelFile, Traits{-30.0f, 0.0f, 1.0f, 3.0f, 20.0f, 0.03f, true, 79, 0.3f}) {
+// A school enters from the left, swims faster and keeps closer.
+const FishObj::Traits FishObj::kSchool = {.startXMin = -30.0f,
+                                          .startXMax = 0.0f,
+                                          .speedMax = 1.0f,
+                                          .animation = 3.0f,
+                                          .closeRadius = 20.0f,
+                                          .closeStep = 0.03f,
+                                          .school = true,
+                                          .shadowAlpha = 79,
+                                          .shadowScale = 0.3f};
+
+FishObj::FishObj(const char* modelFile) : FishObj(modelFile, kLone) {}
+
+SmallFishObj::SmallFishObj(const char* modelFile) : FishObj(modelFile, kSchool) {
     sizeFactor = platform->NextRandomFloat(0.8f, 1.2f);
     depthScale *= sizeFactor;
 }

@@ -59,6 +59,7 @@ protected:
         int shadowAlpha;
         float shadowScale;
     };
+    static const Traits kLone, kSchool;
     FishObj(const char* modelFile, const Traits& traits);
 
 private:

@@ -95,7 +95,7 @@ void TavrilObj::Swim(float dt) {
         SwimTo(tx, th, td);
     }
     druxVector3 p = Position();
-    walk.Step(p, dt, easeFactor, 1.0f);
+    walk.Step(p, dt, kSwimEase, 1.0f);
     x = p.x, y = p.y, z = p.z;
     // The trail point lags behind her along x; the pose leans toward the
     // side she swims to.

@@ -43,8 +43,10 @@ public:
     druxAnimZOT* poses[kPoses] = {};
     float hotX = 0.0f, hotY = 0.0f;  // of the swimming pose
     float bob = 0.0f;  // radians
-    // Her swim eases toward the target by this factor; always 0.015.
-    float easeFactor = 0.015f;
+    // Kept for the screens that set it; her swim always eases by
+    // kSwimEase, whatever it holds.
+    float easeFactor = kSwimEase;
+    static constexpr float kSwimEase = 0.015f;
     float baseScale;
     float drawScale;
     float x = 0.0f, y = 0.0f, z = 0.0f;  // y on the screen

@@ -1,7 +1,5 @@
 #include "aquarium/cAquarium.h"
 
-#include <utility>
-
 #include "aquarium/DepthToScreen.h"
 #include "engine/draw/druxSprite.h"
 

@@ -3,6 +3,7 @@
 #include "aquarium/SceneSound.h"
 #include "aquarium/SceneTint.h"
 #include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxPsiSystem.h"
 #include "engine/resources/druxResMgr.h"
 
 namespace {
@@ -30,7 +31,14 @@ cCrab::cCrab()
     : body(Sprite("crab_telo")), shell(Sprite("crab_pancyr")), pupil(Sprite("crab_eye1")), eyes(Sprite("crab_eye2")),
       mouth(Animation("crab_smile1")), blink(Animation("crab_morganie1")), walk1(Animation("crab_walk1")),
       walk2(Animation("crab_walk2")), clawA(Animation("crab_claw3")), clawB(Animation("crab_claw4")),
-      claws{Animation("crab_claw1"), Animation("crab_claw2"), Animation("crab_claw3"), Animation("crab_claw4")} {
+      claws{Animation("crab_claw1"), Animation("crab_claw2"), Animation("crab_claw3"), Animation("crab_claw4")},
+      bubbles(std::make_unique<druxPsiSystem>("bubbles1.psi", Sprite("bubble"))) {
+    EmitterRecord& r = bubbles->record;
+    r.colourStart.FromARGB(0xFFFFFFFFu);
+    r.colourEnd.FromARGB(0x0F7F7FFFu);
+    r.rate = static_cast<int>(platform->NextRandomFloat(28.0f, 158.0f));
+    r.lifetime = 0.5f;
+    r.sizeEnd = 0.5f;
     blinkTimer.Restart(platform->NextRandomInt(400, 4000));
     talkTimer.Restart(platform->NextRandomInt(4000, 15000));
     scratchTimer.Restart(platform->NextRandomInt(4000, 15000));
@@ -56,6 +64,10 @@ void cCrab::Say(int kind) {
     if (kind < 0 || kind > 2) return;
     PlaySceneSound(platform, kVoices[kind]);
     mouth = Animation(kMouths[kind]);
+    if (kind == 1) {
+        bubbles->record.rate = static_cast<int>(platform->NextRandomFloat(8.0f, 30.0f));
+        bubbles->StartEmittingAt(x + 2.0f * scale, y - 50.0f * scale);
+    }
     Start(mouth);
 }
 
@@ -66,6 +78,7 @@ void cCrab::Update(float dt) {
     Advance(clawA, dt);
     Advance(clawB, dt);
     Advance(blink, dt);
+    bubbles->Advance(dt);
     if (talkTimer.Elapsed()) {
         talkTimer.Restart(platform->NextRandomInt(14000, 25000));
         Say(1);
@@ -110,4 +123,5 @@ void cCrab::Draw(float x_, float y_) {
     DrawPart(pupil, ex + 19.0f * s, ey + 12.0f * s, 1.2f * s);
     DrawPart(mouth, x, y, s);
     DrawPart(blink, x, y, s);
+    bubbles->Draw();
 }

@@ -7,10 +7,13 @@
 // every crab. Missing parts are not drawn.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/TickTimer.h"
 #include "engine/core/druxBasic.h"
 
 class druxAnimation;
+class druxPsiSystem;
 class druxSprite;
 
 class cCrab : public druxBasic {
@@ -41,6 +44,9 @@ public:
     druxAnimation* clawA;  // the current claw animations
     druxAnimation* clawB;
     druxAnimation* claws[4];  // "crab_claw1" to "crab_claw4"
+    // Puffs from its mouth when it talks: "bubbles1.psi" with the sprite
+    // "bubble", its colours, rate, lifetime and end size set here.
+    std::unique_ptr<druxPsiSystem> bubbles;
     TickTimer blinkTimer, talkTimer, scratchTimer;
     float scale = 0.6f;
 

@@ -7,7 +7,9 @@
 #include "aquarium/DepthToScreen.h"
 #include "aquarium/cCrab.h"
 #include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxPsiSystem.h"
 #include "engine/resources/druxResMgr.h"
+#include "tools/contentgen/ParticleFiles.h"
 
 namespace {
 
@@ -22,11 +24,13 @@ protected:
 
 TEST_F(Crab, TalksBlinksAndScratchesOnItsTimers) {
     drux().SeedRandom(77);
+    const int rate = int(drux().NextRandomFloat(28, 158));  // of the mouth bubbles, first
     const int blink = drux().NextRandomInt(400, 4000);
     const int talk = drux().NextRandomInt(4000, 15000);
     const int scratch = drux().NextRandomInt(4000, 15000);
     drux().SeedRandom(77);
     cCrab crab;
+    EXPECT_EQ(crab.bubbles->record.rate, rate);
     EXPECT_EQ(crab.blinkTimer.interval, uint32_t(blink));
     EXPECT_EQ(crab.talkTimer.interval, uint32_t(talk));
     EXPECT_EQ(crab.scratchTimer.interval, uint32_t(scratch));
@@ -69,6 +73,54 @@ TEST_F(Crab, SaysOneOfThreeThingsAndNothingElse) {
         EXPECT_EQ(crab.mouth, Anim(c.mouth)) << c.kind;
         EXPECT_TRUE(crab.mouth->play.playing);
     }
+}
+
+TEST_F(Crab, PuffsBubblesFromItsMouthWhenItTalks) {
+    {
+        // No "bubbles1.psi" yet: its particles live no time, and the puff
+        // ends with the lifetime the crab gives it.
+        cCrab without;
+        without.Say(1);
+        without.Update(0.6f);
+        without.Update(0.1f);
+        EXPECT_TRUE(without.bubbles->Stopped());
+        EXPECT_EQ(without.bubbles->LiveCount(), 0);
+    }
+    contentgen::PsiEmitter file;
+    file.rate = 5;
+    file.lifetime = 2;
+    file.lifeMin = file.lifeMax = 1;
+    file.sizeStart = 1;
+    const std::vector<uint8_t> psi = contentgen::EncodePsi(file);
+    folder_.Write("bubbles1.psi", std::string(psi.begin(), psi.end()));
+    cCrab crab;
+    const EmitterRecord& r = crab.bubbles->record;
+    EXPECT_EQ(r.colourStart.ToARGB(), 0xFFFFFFFFu);
+    EXPECT_EQ(r.colourEnd.ToARGB(), 0x0F7F7FFFu);
+    EXPECT_GE(r.rate, 28);
+    EXPECT_LE(r.rate, 158);
+    EXPECT_EQ(r.lifetime, 0.5f);
+    EXPECT_EQ(r.sizeEnd, 0.5f);
+    EXPECT_EQ(r.lifeMax, 1.0f) << "the rest as the file says";
+
+    crab.scale = 0.5f;
+    BeginFrame();
+    crab.Draw(200, 600);
+    EndFrame();
+    crab.Say(1);
+    EXPECT_GE(r.rate, 8);
+    EXPECT_LE(r.rate, 30);
+    crab.Update(0.3f);
+    ASSERT_GT(crab.bubbles->LiveCount(), 0);
+    for (int i = 0; i < crab.bubbles->LiveCount(); ++i) {
+        EXPECT_NEAR(crab.bubbles->Particle(i).x, 201.0f, 2.5f) << "at its mouth";
+        EXPECT_NEAR(crab.bubbles->Particle(i).y, 575.0f, 2.5f);
+    }
+    BeginFrame();
+    crab.Draw(200, 600);
+    const auto drawn = EndFrame();
+    ASSERT_GT(drawn.size(), 11u);
+    EXPECT_EQ(drawn.back().texture, Texture("bubble")) << "the bubbles last, over the crab";
 }
 
 TEST_F(Crab, DrawsItsPartsInOrderWithPupilsFollowingTheMouse) {

@@ -75,6 +75,8 @@ TEST_F(GeneratedScene, AFrameIsEachObjectsDrawingShadowsFirstBackToFront) {
         backend().AdvanceClock(33);
         scene.Update(1.0f / 30.0f);
     }
+    // Sorted as each update begins; a still one leaves the order as it is.
+    scene.Update(0.0f);
     for (int i = 1; i < scene.objects.Count(); ++i)
         EXPECT_GE(scene.objects.Get(i - 1)->Position().z, scene.objects.Get(i)->Position().z) << "back to front at " << i;
 

@@ -75,9 +75,9 @@ TEST_F(SceneOrder, SortsBackToFrontKeepingTiesAndPuttingNaNBehind) {
     EXPECT_EQ(Order(), "nan inf d b e a c");
 }
 
-TEST_F(SceneOrder, DrawsTheBackgroundShadowsThenObjectsThenTheOnTopOnes) {
+TEST_F(SceneOrder, DrawsEveryShadowThenTheObjectsThenTheOnTopOnes) {
     Add("near", 10);
-    Add("far", 600)->onTop = false;
+    Add("far", 600);
     ProbeObj* hint = Add("hint", 800);
     hint->onTop = true;
     scene_.Update(0.01f);

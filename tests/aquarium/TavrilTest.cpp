@@ -56,6 +56,7 @@ TEST_F(Heroine, RestsWhereSheIsPutAndEasesToWhereSheIsSent) {
 
     t.SwimTo(700, 0, 300);
     EXPECT_TRUE(t.IsFarFromTarget());
+    t.easeFactor = 0.07f;  // as the map sets it: the swim does not change
     // The first step: m = min(distance to go, distance gone) + 1 = 1.
     const float x0 = t.x;
     t.Update(0.1f, scene);

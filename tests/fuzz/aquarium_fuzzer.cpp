@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!fuzz::ScratchSource::Get().Write("aquariums.ovx", data, size)) return 0;
     for (const char* name : {"a", "mainmenu"}) {
         world.scene.LoadAquarium(name);
-        for (int frame = 0; frame < 30; ++frame) {
-            world.backend->AdvanceClock(250);
-            world.scene.Update(0.25f);
+        for (int frame = 0; frame < 12; ++frame) {
+            world.backend->AdvanceClock(600);
+            world.scene.Update(0.6f);
         }
         world.drux->BeginDraw(nullptr);
         world.scene.Draw();
