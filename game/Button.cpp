@@ -25,29 +25,24 @@ constexpr KindPictures kKinds[] = {
     {"guiButtonSkipTutorN", "guiButtonSkipTutorHi"},
 };
 
-druxSprite* CopyOf(const char* name) {
-    if (const druxSprite* shared = gResMgr ? gResMgr->SpriteByName(name) : nullptr) return new druxSprite(*shared);
-    return new druxSprite(TextureHandle{}, 0.0f, 0.0f, Button::kPlaceholderWidth, Button::kPlaceholderHeight);
+std::unique_ptr<druxSprite> CopyOf(const char* name) {
+    if (const druxSprite* shared = gResMgr ? gResMgr->SpriteByName(name) : nullptr)
+        return std::make_unique<druxSprite>(*shared);
+    return std::make_unique<druxSprite>(TextureHandle{}, 0.0f, 0.0f, Button::kPlaceholderWidth,
+                                        Button::kPlaceholderHeight);
 }
 
 }  // namespace
 
 Button::Button() { SetKind(BUTTON_OK); }
 
-Button::~Button() {
-    delete normal;
-    delete highlight;
-}
-
 void Button::SetKind(int kind) {
     if (kind < BUTTON_OK || kind > int(std::size(kKinds))) return;
-    delete normal;
-    delete highlight;
     normal = CopyOf(kKinds[kind - 1].normal);
     highlight = CopyOf(kKinds[kind - 1].highlight);
     halfWidth = normal->w / 2.0f;
     halfHeight = normal->h / 2.0f;
-    for (druxSprite* s : {normal, highlight}) {
+    for (druxSprite* s : {normal.get(), highlight.get()}) {
         s->hotX = halfWidth;
         s->hotY = halfHeight;
     }

@@ -14,9 +14,10 @@
 // drops a click not yet taken.
 #pragma once
 
-#include "engine/core/druxBasic.h"
+#include <memory>
 
-class druxSprite;
+#include "engine/core/druxBasic.h"
+#include "engine/draw/druxSprite.h"
 
 // The kinds and their sprite pairs (normal, highlight).
 enum : int {
@@ -45,7 +46,6 @@ public:
     Button();
     Button(const Button&) = delete;
     Button& operator=(const Button&) = delete;
-    ~Button() override;
 
     // Another kind's pictures and size, flags cleared; centre and scale
     // stay. A kind outside 1-13 changes nothing.
@@ -63,8 +63,7 @@ public:
     bool clicked = false;  // set on a release over the button after a press
     bool pressed = false;  // the left button is held over the button
     bool hovered = false;
-    druxSprite* normal = nullptr;     // owned copies, hot spots centred
-    druxSprite* highlight = nullptr;
+    std::unique_ptr<druxSprite> normal, highlight;  // copies, hot spots centred
     float x = 0.0f, y = 0.0f;  // centre, logical screen pixels
     float halfWidth = 0.0f, halfHeight = 0.0f;  // of the normal picture
     float scale = 0.0f;

@@ -28,13 +28,15 @@ Dialog::Dialog() : Dialog(false) {}
 Dialog::Dialog(bool withIcons) {
     font = gResMgr ? gResMgr->FontByName("sevilla_decor") : nullptr;
     const druxSprite* shared = gResMgr ? gResMgr->SpriteByName("guiDialog") : nullptr;
-    balloon = shared ? new druxSprite(*shared) : new druxSprite(TextureHandle{}, 0.0f, 0.0f, 0.0f, 0.0f);
+    balloon = shared ? std::make_unique<druxSprite>(*shared)
+                     : std::make_unique<druxSprite>(TextureHandle{}, 0.0f, 0.0f, 0.0f, 0.0f);
     hotX = balloon->hotX;
     hotY = balloon->hotY;
     if (withIcons) icons_ = std::make_unique<DialogIcons>();
 }
 
-Dialog::~Dialog() { delete balloon; }
+// Out of line: the icons are a complete type here.
+Dialog::~Dialog() = default;
 
 void Dialog::Open(float x_, float y_, int kind_, float textScale_, float balloonScale_, const char* text_) {
     text.assign(text_ ? text_ : "");

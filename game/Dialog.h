@@ -17,10 +17,10 @@
 #include <string>
 
 #include "engine/core/druxBasic.h"
+#include "engine/draw/druxSprite.h"
 #include "game/Button.h"
 
 class druxBitmapFont;
-class druxSprite;
 class DialogIcons;
 
 enum : int {
@@ -81,7 +81,7 @@ public:
     void Hide() { state = DIALOG_STATE_HIDDEN; }
 
     druxBitmapFont* font;  // shared "sevilla_decor"; null draws no text
-    druxSprite* balloon;   // owned copy of "guiDialog"
+    std::unique_ptr<druxSprite> balloon;  // a copy of "guiDialog"
     Button first, second;
     float x = 0.0f, y = 0.0f;
     float textScale = 1.0f;

@@ -7,8 +7,9 @@ namespace {
 
 // A missing picture becomes an empty one: the button keeps working, with
 // nothing to draw and no size.
-druxSprite* CopyOrEmpty(const druxSprite* sprite) {
-    return sprite ? new druxSprite(*sprite) : new druxSprite(TextureHandle{}, 0.0f, 0.0f, 0.0f, 0.0f);
+std::unique_ptr<druxSprite> CopyOrEmpty(const druxSprite* sprite) {
+    return sprite ? std::make_unique<druxSprite>(*sprite)
+                  : std::make_unique<druxSprite>(TextureHandle{}, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 
 }  // namespace
@@ -18,20 +19,14 @@ GUIButton::GUIButton(int id_, GUIWindow* window_, float x_, float y_, const drux
                      bool toggle_, int pressedShift)
     : GUIChild(id_, false, window_), toggle(toggle_), x(x_), y(y_), clickSound(clickSound_), hoverSound(hoverSound_) {
     normalPicture = CopyOrEmpty(normal);
-    hoverPicture = hover_ ? CopyOrEmpty(hover_) : new druxSprite(*normalPicture);
-    pressedPicture = pressed ? CopyOrEmpty(pressed) : new druxSprite(*hoverPicture);
+    hoverPicture = CopyOrEmpty(hover_ ? hover_ : normalPicture.get());
+    pressedPicture = CopyOrEmpty(pressed ? pressed : hoverPicture.get());
     normalPicture->hotX = normalPicture->hotY = 0.0f;
     hoverPicture->hotX = hoverPicture->hotY = 0.0f;
     pressedPicture->hotX = 0.0f;
     pressedPicture->hotY = float(pressedShift);
     w = normalPicture->w;
     h = normalPicture->h;
-}
-
-GUIButton::~GUIButton() {
-    delete normalPicture;
-    delete hoverPicture;
-    delete pressedPicture;
 }
 
 bool GUIButton::PictureMissing() const {
@@ -46,7 +41,7 @@ void GUIButton::Update(float /*dt*/) {
 
 void GUIButton::Draw() {
     if (!WindowShown() || PictureMissing()) return;
-    druxSprite* picture = checked ? pressedPicture : hover ? hoverPicture : normalPicture;
+    druxSprite* picture = (checked ? pressedPicture : hover ? hoverPicture : normalPicture).get();
     picture->SetTint(PictureTint());
     picture->DrawTransformed(rect.x1, rect.y1, 0.0f, window->scaleX, window->scaleY);
 }

@@ -7,9 +7,10 @@
 // elsewhere also fires it.
 #pragma once
 
-#include "engine/gui/GUIChild.h"
+#include <memory>
 
-class druxSprite;
+#include "engine/draw/druxSprite.h"
+#include "engine/gui/GUIChild.h"
 
 class GUIButton : public GUIChild {
 public:
@@ -18,7 +19,6 @@ public:
     // hot spot y is the shift). Sound handles 0 play nothing.
     GUIButton(int id, GUIWindow* window, float x, float y, const druxSprite* normal, const druxSprite* hover,
               const druxSprite* pressed, int clickSound, int hoverSound, bool toggle, int pressedShift);
-    ~GUIButton() override;
 
     void Draw() override;
     void Update(float dt) override;
@@ -39,9 +39,7 @@ public:
     bool hover = false;
     float x, y;  // centre in the window
     float w = 0.0f, h = 0.0f;  // the normal picture's size
-    druxSprite* normalPicture;
-    druxSprite* hoverPicture;
-    druxSprite* pressedPicture;
+    std::unique_ptr<druxSprite> normalPicture, hoverPicture, pressedPicture;  // copies
     int clickSound, hoverSound;
 
 private:

@@ -25,13 +25,11 @@ GUIEdit::GUIEdit(int id_, float x_, float y_, float width, druxBitmapFont* font_
       font(font_),
       textScale(textScale_) {
     if (caret_) {
-        caret = new druxAnimation(*caret_);
+        caret = std::make_unique<druxAnimation>(*caret_);
         caret->StartPlaying();
     }
     SetText(text_);
 }
-
-GUIEdit::~GUIEdit() { delete caret; }
 
 void GUIEdit::SetText(const char* t) {
     text.assign(t ? t : "");

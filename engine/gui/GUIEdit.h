@@ -5,11 +5,12 @@
 // or longer than kMaxLength characters (the player-name limit).
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "engine/draw/druxAnimation.h"
 #include "engine/gui/GUIChild.h"
 
-class druxAnimation;
 class druxBitmapFont;
 
 class GUIEdit : public GUIChild {
@@ -22,7 +23,6 @@ public:
     // the font is shared.
     GUIEdit(int id, float x, float y, float width, druxBitmapFont* font, GUIWindow* window,
             const druxAnimation* caret, const char* text, float textScale);
-    ~GUIEdit() override;
 
     void Draw() override;
     void Update(float dt) override;
@@ -32,7 +32,7 @@ public:
     const char* GetText() const { return text.c_str(); }
 
     float x, y, w, h;
-    druxAnimation* caret = nullptr;  // owned
+    std::unique_ptr<druxAnimation> caret;  // a playing copy; null without one
     druxBitmapFont* font;
     size_t caretPosition = 0;
     float textScale;

@@ -5,13 +5,11 @@
 GUIImage::GUIImage(int id_, GUIWindow* window_, float x_, float y_, const druxSprite* sprite, float scale_)
     : GUIChild(id_, true, window_), x(x_), y(y_), scale(scale_) {
     if (!sprite) return;
-    picture = new druxSprite(*sprite);
+    picture = std::make_unique<druxSprite>(*sprite);
     picture->hotX = picture->hotY = 0.0f;
     w = picture->w;
     h = picture->h;
 }
-
-GUIImage::~GUIImage() { delete picture; }
 
 void GUIImage::Update(float /*dt*/) {
     if (!WindowShown() || !visible) return;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Point2.h"
+#include "engine/draw/ParticleGraph.h"
 #include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxParticleEffect.h"
 #include "engine/resources/druxResMgr.h"
 
 namespace {
@@ -17,6 +19,8 @@ constexpr druxBounds kLogicalScreen{0.0f, 0.0f, 1024.0f, 768.0f, false};
 constexpr float kDropSpeedUnit = 300.0f;
 constexpr float kDropStartSpeed = -4.0f;
 constexpr float kDropGravity = 30.0f;
+// The burst's spawn shape, in pixels.
+constexpr float kBubbleShapeSize = 200.0f;
 
 }  // namespace
 
@@ -24,16 +28,18 @@ GUIWindow::GUIWindow(int id_, float x_, float y_, float width, float height)
     : druxGUIObject(id_, true), halfWidth(width / 2.0f), halfHeight(height / 2.0f) {
     PlaceAt(x_, y_);
     if (druxAnimation* shared = gResMgr ? gResMgr->AnimationByName("bubbles") : nullptr) {
-        bubblePicture = new druxAnimation(*shared);
+        bubblePicture = std::make_unique<druxAnimation>(*shared);
         bubblePicture->hotX = 32.0f;
         bubblePicture->hotY = 32.0f;
         bubblePicture->quad.blend = 0;
         bubblePicture->SetTint(0xFFFFFFFFu);
         bubblePicture->SetDepth(0.0f);
     }
+    bubbles = std::make_unique<druxParticleEffect>("bubbles4.qliv", bubblePicture.get());
 }
 
-GUIWindow::~GUIWindow() { delete bubblePicture; }
+// Out of line: the effect and the animation are complete types here.
+GUIWindow::~GUIWindow() = default;
 
 void GUIWindow::PlaceAt(float x_, float y_) {
     x = targetX = std::trunc(x_);
@@ -81,6 +87,9 @@ void GUIWindow::StartMotion(float x_, float y_, int kind, float a_, float b_) {
             alpha = 0.0f;
             scaleX = scaleY = 0.0f;
             a = b = wobble = 0.0f;
+            bubbles->SetGraphFirstValue(GRAPH_SHAPE_A, kBubbleShapeSize);
+            bubbles->SetGraphFirstValue(GRAPH_SHAPE_B, kBubbleShapeSize);
+            bubbles->StartEmittingAt(x, y);
             break;
         default:
             break;
@@ -234,6 +243,7 @@ void GUIWindow::Update(float dt) {
     }
     rect = {x - halfWidth * scaleX, y - halfHeight * scaleY, x + halfWidth * scaleX, y + halfHeight * scaleY, false};
     visible = rect.Overlaps(kLogicalScreen);
+    bubbles->Advance(dt);
 }
 
-void GUIWindow::Draw() {}
+void GUIWindow::Draw() { bubbles->Draw(); }

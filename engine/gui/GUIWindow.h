@@ -7,9 +7,12 @@
 // disabled, and its children with it, while a motion runs.
 #pragma once
 
+#include <memory>
+
 #include "engine/gui/druxGUIObject.h"
 
 class druxAnimation;
+class druxParticleEffect;
 
 // The motions of StartMotion; a and b are its two parameters.
 enum : int {
@@ -27,6 +30,7 @@ public:
     GUIWindow(int id, float x, float y, float width, float height);
     ~GUIWindow() override;
 
+    // Only the bubbles: the window has no picture of its own.
     void Draw() override;
     void Update(float dt) override;
 
@@ -46,7 +50,10 @@ public:
     int phase = 0;
     float a = 0.0f, b = 0.0f;  // the motion's parameters (the drop keeps its speed and wobble angle here)
     float wobble = 0.0f;
-    druxAnimation* bubblePicture = nullptr;  // owned; null when "bubbles" is not declared
+    std::unique_ptr<druxAnimation> bubblePicture;  // a copy; null when "bubbles" is not declared
+    // Owned, from "bubbles4.qliv" with the picture above: a burst when the
+    // window drops in. Large (its particle area is made once, here).
+    std::unique_ptr<druxParticleEffect> bubbles;
 
 private:
     void StepMove(float dt);

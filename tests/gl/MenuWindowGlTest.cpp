@@ -1,7 +1,7 @@
-// The options window with its children, dropped in by the game's own menu
-// windows on the OpenGL device (offscreen), beside a speech balloon with
-// its buttons. The picture is left in the build folder for a person to
-// look at: artifacts/menu-window.png.
+// The options window with its children and its bubbles, dropped in by the
+// game's own menu windows on the OpenGL device (offscreen), beside a speech
+// balloon with its buttons. The picture is left in the build folder for a
+// person to look at: artifacts/menu-window.png.
 #include <memory>
 
 #include "GlFixture.h"

@@ -138,7 +138,7 @@ TEST_F(MenuWindows, EveryWindowWithItsChildrenInListOrderAndNoneVisible) {
         EXPECT_EQ(FindMenuWidget<GUISlider>(OPTIONS_MUSIC)->GetValue(), 0.7f);
         EXPECT_EQ(FindMenuWidget<GUISlider>(OPTIONS_SOUND)->knob, gResMgr->SpriteByName("guiSliderRed"));
         EXPECT_EQ(FindMenuWidget<GUIEdit>(NAME_EDIT)->font, gResMgr->FontByName("sevilla_decor"));
-        EXPECT_NE(FindMenuWidget<GUIEdit>(NAME_EDIT)->caret, nullptr) << "guiEdCursor";
+        EXPECT_NE(FindMenuWidget<GUIEdit>(NAME_EDIT)->caret.get(), nullptr) << "guiEdCursor";
         EXPECT_EQ(FindMenuWidget<GUISlider>(4114), nullptr) << "a free id";
         EXPECT_EQ(FindMenuWidget<GUISlider>(OPTIONS_OK), nullptr) << "another class";
         Queue({test::MouseMove(512, 300), test::ButtonDown(1, 512, 300)});

@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/draw/ParticleGraph.h"
+#include "engine/draw/druxAnimation.h"
+#include "engine/draw/druxParticleEffect.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/gui/GUIButton.h"
 #include "engine/gui/GUIEdit.h"
@@ -13,7 +16,9 @@
 #include "engine/gui/GUISlider.h"
 #include "engine/gui/GUIText2.h"
 #include "engine/gui/GUIWindow.h"
+#include "engine/resources/druxResMgr.h"
 #include "support/DrawnQuads.h"
+#include "support/GeneratedContent.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -162,6 +167,32 @@ TEST_F(WindowMotion, UnknownKindOnlyDisablesAndPlaceAtRests) {
     w.PlaceAt(512, -574);
     w.Update(kDt);
     EXPECT_FALSE(w.visible) << "waiting above the screen";
+}
+
+using WindowBubbles = GeneratedContent;
+
+TEST_F(WindowBubbles, DroppingInSendsUpARingOfBubblesAroundTheWindow) {
+    GUIWindow w(4113, 512, -574, 345, 209);
+    ASSERT_NE(w.bubblePicture.get(), nullptr) << "the content's \"bubbles\"";
+    EXPECT_EQ(w.bubblePicture->hotX, 32.0f);
+    EXPECT_EQ(w.bubblePicture->quad.blend, 0);
+    for (int i = 0; i < 10; ++i) w.Update(kDt);
+    EXPECT_TRUE(test::DrawnQuads(drux(), backend(), [&] { w.Draw(); }).empty()) << "at rest: no bubbles";
+
+    w.StartMotion(512, 400, WINDOW_MOTION_DROP, 6, 1);
+    EXPECT_EQ(w.bubbles->Graph(GRAPH_SHAPE_A).points[0].value, 200.0f);
+    EXPECT_EQ(w.bubbles->Graph(GRAPH_SHAPE_B).points[0].value, 200.0f);
+    for (int i = 0; i < 6; ++i) w.Update(kDt);
+    const int live = w.bubbles->LiveCount();
+    ASSERT_GT(live, 5);
+    for (int i = 0; i < live; ++i) {
+        const EffectParticle& p = w.bubbles->Particle(i);
+        const float r = std::hypot(p.x - 512, p.y - 400);
+        EXPECT_NEAR(r, 200, 30) << "particle " << i << " born on the ring round the window's target";
+    }
+    const auto quads = test::DrawnQuads(drux(), backend(), [&] { w.Draw(); });
+    EXPECT_EQ(int(quads.size()), live);
+    for (const QuadRecord& q : quads) EXPECT_EQ(q.texture, gResMgr->AnimationByName("bubbles")->Texture());
 }
 
 // Children of a window 345 x 209 at (512, 400): its rect's top-left is
