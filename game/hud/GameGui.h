@@ -44,6 +44,8 @@ public:
     void Hide();
     bool IsShown() const { return showing_ && !sliding_; }
     bool IsSliding() const { return sliding_; }
+    // Up above the screen and still.
+    bool IsHidden() const { return !showing_ && !sliding_; }
     int BarOffset() const;
     // The counters run only while counting: the level's bookkeeping stops
     // them once the level score has gone into the total, and the next start

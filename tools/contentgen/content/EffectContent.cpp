@@ -106,6 +106,16 @@ bool AddEffectContent(GameFolder& game, std::string* error) {
     AddFrames(game, fx, spark, {SparkFrame(0), SparkFrame(1), SparkFrame(2), SparkFrame(3)});
 
 
+    // The big bubble a shell chip rises in: the particle effects' bubble
+    // picture, declared as a sprite too (the animation of that name is the
+    // particles').
+    SpriteDecl bubble;
+    bubble.name = "bubbles";
+    bubble.texture = "bubblesTex";
+    bubble.w = bubble.h = 64;
+    bubble.hotX = bubble.hotY = 32;
+    fx.Sprite(bubble);
+
     const std::pair<uint32_t, uint32_t> pearls[] = {
         {0xFFF8F4FF, 0xFFB8B0CC}, {0xFFFFD8E8, 0xFFC08098}, {0xFFFFE8A8, 0xFFC09A40},
         {0xFFCCE8FF, 0xFF6A98C8}, {0xFF50505E, 0xFF1E1E28}};
