@@ -42,6 +42,11 @@ float cPuzzle::PictureHeight() const { return picture_ ? picture_->h : kPictureH
 int cPuzzle::OriginX() const { return int(512.0f - PictureWidth() / 2.0f); }
 int cPuzzle::OriginY() const { return int(384.0f - PictureHeight() / 2.0f); }
 
+// A glide's last frame writes its end after its step has laid the tray out
+// with the value just past it: one more layout when it ends puts the
+// drawn edge where the piece has come to rest.
+Callbacks::Callback* cPuzzle::Settled() { return new LayoutCall(this, &cPuzzle::LayoutTray, false, -1); }
+
 bool cPuzzle::OwnsTarget(const float* target) const {
     for (const auto& p : pieces)
         if (target == &p->left || target == &p->highlight) return true;
@@ -145,7 +150,7 @@ void cPuzzle::LayoutTray(bool animate, int from) {
         if (animate && int(i) >= from && prev) {
             const float to = GlideTarget(*prev) + float(prev->width) * prev->TrayScale() + kTrayGap;
             AddTweenWithStep(&p.left, to, kGlideSeconds, EASE_LINEAR, new LayoutCall(this, &cPuzzle::LayoutTray, false, -1),
-                             nullptr, 0.0f);
+                             Settled(), 0.0f);
         }
         ClipToWindow(p);
         prev = &p;
@@ -189,7 +194,7 @@ void cPuzzle::FixUpTray() {
     PieceRecord* first = FirstInTray();
     if (first && first->x > kTrayLeft + kTrayGap)
         AddTweenWithStep(&first->left, kTrayLeft, kFixUpSeconds, EASE_EXPO_OUT,
-                         new LayoutCall(this, &cPuzzle::LayoutTray, true, -1), nullptr, 2.0f);
+                         new LayoutCall(this, &cPuzzle::LayoutTray, true, -1), Settled(), 2.0f);
     const PieceRecord* last = LastInTray();
     if (last && last->left < kTrayLeft && last->x + last->shownWidth < kTrayRight - 20.0f)
         ScrollTray(kTrayLeft - last->left);

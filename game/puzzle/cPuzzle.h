@@ -20,6 +20,9 @@
 #include "game/puzzle/PieceRecord.h"
 
 class druxSprite;
+namespace Callbacks {
+class Callback;
+}
 
 class cPuzzle : public cGame {
 public:
@@ -97,6 +100,7 @@ private:
     void RemoveTweens();
     bool OwnsTarget(const float* target) const;
     float GlideTarget(const PieceRecord& p) const;
+    Callbacks::Callback* Settled();
     void ClipToWindow(PieceRecord& p) const;
     void FixUpTray();
     void PulseGlow(PieceRecord& p);
