@@ -61,6 +61,19 @@ std::string AddPuzzle(GameFolder& game, const PuzzleLevel& l) {
 
 // ---- hidden objects ----
 
+// What the hidden-object and memory levels begin with.
+struct LevelHead {
+    const char* file;
+    int seconds;
+    const char* aquarium;
+    const char* music;
+};
+
+std::string HeadText(const char* comment, const LevelHead& h) {
+    return "// " + std::string(comment) + "\nLEVEL 1\n{\n\tTIME " + std::to_string(h.seconds) + "\n\tAQUARIUM \"" +
+           h.aquarium + "\"\n\tMUSIC \"" + h.music + "\"\n";
+}
+
 struct HiddenItem {
     const char* sprite;
     int x, y, depth;
@@ -69,16 +82,13 @@ struct HiddenItem {
 };
 
 struct HogLevel {
-    const char* file;
-    int seconds;
-    const char* aquarium;
-    const char* music;
+    LevelHead head;
     std::vector<HiddenItem> items;
 };
 
 const std::vector<HogLevel>& HogLevels() {
     static const std::vector<HogLevel> levels = {
-        {"hog01", 300, "lagoon", "level_lagoon.ogg",
+        {{"hog01", 300, "lagoon", "level_lagoon.ogg"},
          {{"hogAnchor", 120, 620, 40, 0.9f, "Anchor"},
           {"hogBottle", 610, 690, 30, 0.7f, "Bottle"},
           {"hogKey", 350, 470, 200, 0.6f, "Key"},
@@ -91,7 +101,7 @@ const std::vector<HogLevel>& HogLevels() {
           {"hogCompass", 290, 260, 380, 0.6f, "Compass"},
           {"hogCoin", 700, 430, 250, 0.5f, "Coin"},
           {"hogLantern", 160, 200, 420, 0.6f, "Lantern"}}},
-        {"hog02", 360, "reef", "level_reef.ogg",
+        {{"hog02", 360, "reef", "level_reef.ogg"},
          {{"hogGoblet", 150, 650, 30, 0.8f, "Goblet"},
           {"hogBell", 640, 520, 150, 0.7f, "Bell"},
           {"hogConch", 330, 700, 20, 0.7f, "Conch"},
@@ -112,8 +122,7 @@ const std::vector<HogLevel>& HogLevels() {
 }
 
 std::string HogLevelText(const HogLevel& l) {
-    std::string s = "// A hidden-object level: find the things listed on the sail.\nLEVEL 1\n{\n\tTIME " +
-                    std::to_string(l.seconds) + "\n\tAQUARIUM \"" + l.aquarium + "\"\n\tMUSIC \"" + l.music + "\"\n";
+    std::string s = HeadText("A hidden-object level: find the things listed on the sail.", l.head);
     for (const HiddenItem& i : l.items)
         s += "\tSTATIC \"" + std::string(i.sprite) + "\" " + std::to_string(i.x) + " " + std::to_string(i.y) + " " +
              std::to_string(i.depth) + " " + FormatNumber(i.scale) + " \"" + i.name + "\"\n";
@@ -127,10 +136,7 @@ struct Shell {
 };
 
 struct MemoryLevel {
-    const char* file;
-    int seconds;
-    const char* aquarium;
-    const char* music;
+    LevelHead head;
     std::vector<Shell> shells;
 };
 
@@ -138,10 +144,10 @@ struct MemoryLevel {
 // of them only.
 const std::vector<MemoryLevel>& MemoryLevels() {
     static const std::vector<MemoryLevel> levels = {
-        {"memory01", 150, "lagoon", "level_reef.ogg",
+        {{"memory01", 150, "lagoon", "level_reef.ogg"},
          {{1, 170, 100}, {3, 400, 100}, {2, 630, 100}, {4, 860, 100},
           {4, 170, 360}, {2, 400, 360}, {1, 630, 360}, {3, 860, 360}}},
-        {"memory02", 200, "reef", "level_lagoon.ogg",
+        {{"memory02", 200, "reef", "level_lagoon.ogg"},
          {{6, 150, 60}, {1, 390, 60}, {7, 630, 60}, {2, 870, 60},
           {8, 250, 280}, {4, 450, 280}, {6, 650, 280}, {1, 850, 280},
           {2, 300, 520}, {7, 460, 520}, {4, 620, 520}, {8, 780, 520}}},
@@ -150,8 +156,7 @@ const std::vector<MemoryLevel>& MemoryLevels() {
 }
 
 std::string MemoryLevelText(const MemoryLevel& l) {
-    std::string s = "// A memory level: open the oysters two at a time and pair what they hide.\nLEVEL 1\n{\n\tTIME " +
-                    std::to_string(l.seconds) + "\n\tAQUARIUM \"" + l.aquarium + "\"\n\tMUSIC \"" + l.music + "\"\n";
+    std::string s = HeadText("A memory level: open the oysters two at a time and pair what they hide.", l.head);
     for (const Shell& sh : l.shells)
         s += "\tOYSTER " + std::to_string(sh.kind) + " " + std::to_string(sh.x) + " 0 " + std::to_string(sh.depth) +
              " \"\"\n";
@@ -228,9 +233,9 @@ bool AddMiniGameContent(GameFolder& game, std::string* error) {
     if (!AddSounds(game, error)) return false;
 
     for (const PuzzleLevel& l : PuzzleLevels()) game.AddText(Source::Levels, std::string(l.file) + ".lvl", AddPuzzle(game, l));
-    for (const HogLevel& l : HogLevels()) game.AddText(Source::Levels, std::string(l.file) + ".lvl", HogLevelText(l));
+    for (const HogLevel& l : HogLevels()) game.AddText(Source::Levels, std::string(l.head.file) + ".lvl", HogLevelText(l));
     for (const MemoryLevel& l : MemoryLevels())
-        game.AddText(Source::Levels, std::string(l.file) + ".lvl", MemoryLevelText(l));
+        game.AddText(Source::Levels, std::string(l.head.file) + ".lvl", MemoryLevelText(l));
     return true;
 }
 
