@@ -26,6 +26,32 @@ protected:
         gProfile.hogTutorialStep = cHOG::kLastTutorialStep;
         gProfile.memoryHintsShown = 1;
     }
+    // As the level screen enters a level: read once for the scene's name,
+    // the scene loaded, read again into it.
+    void Enter(cGame& game, const char* level) {
+        game.LoadLevel(level);
+        gAquarium->LoadAquarium(gProfile.levelAquarium);
+        ASSERT_NE(gAquarium->background, nullptr) << level << ": its scene " << gProfile.levelAquarium;
+        game.LoadLevel(level);
+        int size = 0;
+        unsigned char* music = drux().ReadWholeFile(gProfile.levelMusic, &size);
+        EXPECT_NE(music, nullptr) << level << ": its music " << gProfile.levelMusic;
+        drux().FreeFileData(music);
+    }
+    // Scenery drawn in front of depth z over any part of the rectangle.
+    std::string SceneryInFront(float z, float x1, float y1, float x2, float y2) const {
+        for (int i = 0; i < Scene().Count(); ++i) {
+            const AquaObj* o = Scene().Get(i);
+            if (o->Kind() != AQUA_KIND_STATIC || o->Position().z >= z) continue;
+            const AquaExtent e = o->Extent();
+            const float bottom = o->Position().y, top = bottom - e.height;
+            if (e.right > x1 && e.left < x2 && bottom > y1 && top < y2)
+                return std::string(o->Name() ? o->Name() : "scenery") + " at x " + std::to_string(int(e.left)) + "-" +
+                       std::to_string(int(e.right)) + ", y " + std::to_string(int(top)) + "-" +
+                       std::to_string(int(bottom)) + ", depth " + std::to_string(int(o->Position().z));
+        }
+        return "";
+    }
     // Plays moves until the game is won; the frames taken, or -1.
     int Win(cGame& game, const std::function<test::PlayerMove()>& next, int maxFrames) {
         game.Start();
@@ -49,7 +75,10 @@ protected:
 TEST_F(GeneratedMiniGames, PuzzleLevelsAreWonByPlacingEveryPart) {
     for (const char* level : {"puzzle01", "puzzle02"}) {
         cPuzzle puzzle;
-        puzzle.LoadLevel(level);
+        Enter(puzzle, level);
+        // The frame round the picture and the tray, which the puzzle draws
+        // at depth 350.
+        EXPECT_EQ(SceneryInFront(350.0f, 120, 165, 900, 710), "") << level;
         EXPECT_GE(puzzle.pieceCount, 6) << level;
         ASSERT_EQ(int(puzzle.pieces.size()), puzzle.pieceCount) << level;
         for (const auto& p : puzzle.pieces) EXPECT_NE(p->sprite->Texture(), nullptr) << level << ": every part has its picture";
@@ -64,7 +93,7 @@ TEST_F(GeneratedMiniGames, PuzzleLevelsAreWonByPlacingEveryPart) {
 TEST_F(GeneratedMiniGames, HiddenObjectLevelsHideTenItemsWithPicturesAndAreWon) {
     for (const char* level : {"hog01", "hog02"}) {
         cHOG hog;
-        hog.LoadLevel(level);
+        Enter(hog, level);
         Step(hog);
         const auto items = SceneObjects<HOGObj>(AQUA_KIND_HOG_ITEM);
         int shown = 0;
@@ -74,6 +103,9 @@ TEST_F(GeneratedMiniGames, HiddenObjectLevelsHideTenItemsWithPicturesAndAreWon) 
             EXPECT_LT(item->box.x1, item->box.x2) << level << ": " << item->name << " has a picture";
             EXPECT_LT(item->box.x2, float(cHOG::kPanelShownX)) << level << ": " << item->name << " clear of the sail";
             EXPECT_GT(item->box.y1, 70.0f) << level << ": " << item->name << " clear of the top bar";
+            const float cx = (item->box.x1 + item->box.x2) / 2, cy = (item->box.y1 + item->box.y2) / 2;
+            EXPECT_EQ(SceneryInFront(item->z, cx - 1, cy - 1, cx + 1, cy + 1), "")
+                << level << ": " << item->name << " may hide behind scenery, but not its middle";
         }
         EXPECT_GE(shown, 10) << level;
         EXPECT_GE(hog.list.Size(), 10) << level;
@@ -86,7 +118,7 @@ TEST_F(GeneratedMiniGames, HiddenObjectLevelsHideTenItemsWithPicturesAndAreWon) 
 TEST_F(GeneratedMiniGames, MemoryLevelsPairEveryItemAndAreWon) {
     for (const char* level : {"memory01", "memory02"}) {
         cMemoryGame memory;
-        memory.LoadLevel(level);
+        Enter(memory, level);
         int kinds[9] = {};
         int shells = 0;
         for (const OysterMiniObj* s : SceneObjects<OysterMiniObj>(AQUA_KIND_OYSTER_MINI)) {
@@ -95,6 +127,9 @@ TEST_F(GeneratedMiniGames, MemoryLevelsPairEveryItemAndAreWon) {
             ASSERT_LE(s->GetItem(), 8);
             ++kinds[s->GetItem()];
             ++shells;
+            EXPECT_EQ(SceneryInFront(s->z, s->box.x1, s->box.y1 - 40.0f * s->scale, s->box.x2, s->box.y2), "")
+                << level << ": the shell at " << s->x << ", " << s->z;
+            EXPECT_LT(s->box.y2, 768.0f) << level << ": the shell at " << s->x << ", " << s->z << " shows whole";
             EXPECT_NE(gResMgr->AnimationByName(cMemoryGame::DefaultItemAnimation(s->GetItem())), nullptr)
                 << level << ": kind " << s->GetItem();
         }

@@ -31,8 +31,8 @@ struct PuzzleLevel {
 
 const std::vector<PuzzleLevel>& PuzzleLevels() {
     static const std::vector<PuzzleLevel> levels = {
-        {"puzzle01", IslandPicture, {252, 252, 251}, {212, 211}, 40, 240, "kelp", "level_lagoon.ogg"},
-        {"puzzle02", ReefPicture, {189, 189, 189, 188}, {141, 141, 141}, 36, 360, "deep", "level_deep.ogg"},
+        {"puzzle01", IslandPicture, {252, 252, 251}, {212, 211}, 40, 240, "grotto", "level_lagoon.ogg"},
+        {"puzzle02", ReefPicture, {189, 189, 189, 188}, {141, 141, 141}, 36, 360, "grotto", "level_deep.ogg"},
     };
     return levels;
 }
@@ -144,13 +144,16 @@ struct MemoryLevel {
 // of them only.
 const std::vector<MemoryLevel>& MemoryLevels() {
     static const std::vector<MemoryLevel> levels = {
-        {{"memory01", 150, "lagoon", "level_reef.ogg"},
-         {{1, 170, 100}, {3, 400, 100}, {2, 630, 100}, {4, 860, 100},
-          {4, 170, 360}, {2, 400, 360}, {1, 630, 360}, {3, 860, 360}}},
-        {{"memory02", 200, "reef", "level_lagoon.ogg"},
-         {{6, 150, 60}, {1, 390, 60}, {7, 630, 60}, {2, 870, 60},
-          {8, 250, 280}, {4, 450, 280}, {6, 650, 280}, {1, 850, 280},
-          {2, 300, 520}, {7, 460, 520}, {4, 620, 520}, {8, 780, 520}}},
+        // Placed where no scenery stands in front of them: in "deep" clear
+        // of the shell at 120 and the rock at 820, in "kelp" of the
+        // starfish, the rock at 520 and the weeds.
+        {{"memory01", 150, "deep", "level_reef.ogg"},
+         {{1, 260, 130}, {3, 440, 130}, {2, 620, 130}, {4, 800, 130},
+          {4, 230, 380}, {2, 400, 380}, {1, 570, 380}, {3, 700, 380}}},
+        {{"memory02", 200, "kelp", "level_lagoon.ogg"},
+         {{6, 100, 100}, {1, 280, 100}, {7, 460, 100}, {2, 640, 100},
+          {8, 160, 300}, {4, 300, 300}, {6, 440, 300}, {1, 580, 300}, {7, 720, 300},
+          {2, 260, 520}, {4, 380, 520}, {8, 780, 700}}},
     };
     return levels;
 }
