@@ -533,6 +533,7 @@ std::string ScenesText() {
     f.Fish("fish1", 0);
     f.Fish("fish2", 6);
     f.Tavril(-800, 0, 100, 1.0f);
+    f.Crab(200, 0, 10);  // it walks along the front, below the tray
     f.End();
     return f.Text();
 }
