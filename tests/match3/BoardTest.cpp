@@ -142,6 +142,28 @@ TEST_F(Board, LayersNextToAndOnAPath) {
     EXPECT_EQ(Picture(3).find('.'), std::string::npos) << Picture(3);
 }
 
+TEST_F(Board, ABombBreaksACrustAtItsLastHitAndChainsToBombs) {
+    // Read as: a side neighbour on a crust at its last hit floods, and is
+    // collected like any other, so the blast breaks it.
+    test::SetBoard(*board_,
+                   "aaka\n"
+                   "aBBa\n"
+                   "aaaa\n");
+    board_->cells[32 + 1].ground = 2;  // below the first bomb
+    board_->cells[0].ground = 5;       // only diagonal to it: untouched
+    board_->ExplodeBomb(16 + 1);
+    EXPECT_EQ(board_->cells[32 + 1].ground, 0);
+    EXPECT_EQ(board_->cells[0].ground, 5);
+    EXPECT_EQ(test::Rows(test::BoardPicture(*board_), 3),
+              "a.ka############\n"
+              "....############\n"
+              "aa.a############\n")
+        << "the second bomb went off in turn, the key stayed, the broken crust kept its piece";
+    EXPECT_EQ(board_->cells[16 + 1].flow & FLOW_SPAWN, FLOW_SPAWN);
+    ASSERT_GT(SettleToRest(), 0);
+    EXPECT_EQ(test::Rows(test::BoardPicture(*board_), 3).find('.'), std::string::npos) << test::BoardPicture(*board_);
+}
+
 TEST_F(Board, NewPiecesKeepToTheQuotas) {
     Quotas({{PIECE_STAR, 3}, {PIECE_URCHIN_BLUE, 200}});
     test::SetBoard(*board_, std::string(64, '.'));

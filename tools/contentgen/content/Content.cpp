@@ -11,9 +11,9 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     if (!AddPresentationContent(game, error)) return false;
     if (!AddEffectContent(game, error)) return false;
     if (!AddParticleContent(game, error)) return false;
-    if (!AddGuiContent(game, error)) return false;
     if (!AddLevelPlayContent(game, error)) return false;
     if (!AddAquariumContent(game, error)) return false;
+    if (!AddGuiContent(game, error)) return false;
     if (!AddMiniGameContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);
