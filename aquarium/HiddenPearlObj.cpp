@@ -5,13 +5,13 @@
 
 #include "aquarium/DepthCounter.h"
 #include "aquarium/DepthToScreen.h"
+#include "aquarium/SceneSound.h"
 #include "aquarium/SceneTint.h"
 #include "engine/core/druxVec2.h"
 #include "engine/draw/druxParticleEffect.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/resources/OwnedCopy.h"
 #include "engine/resources/druxResMgr.h"
-#include "game/ProfileBlock.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ HiddenPearlObj::HiddenPearlObj(float x_, float y_, float depth)
                                                     gResMgr ? gResMgr->AnimationByName("bubbles") : nullptr);
     bubbles_->SetGraphFirstValue(GRAPH_SHAPE_A, 32.0f);
     bubbles_->SetGraphFirstValue(GRAPH_SHAPE_B, 32.0f);
-    platform->PlayOneShot("0.ogg", gProfile.soundVolume);
+    PlaySceneSound(platform, "0.ogg");
 }
 
 HiddenPearlObj::~HiddenPearlObj() = default;

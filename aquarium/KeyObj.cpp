@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "aquarium/SceneSound.h"
 #include "aquarium/SceneTint.h"
 #include "engine/core/Point2.h"
 #include "engine/draw/druxAnimation.h"
 #include "engine/resources/OwnedCopy.h"
-#include "game/ProfileBlock.h"
 
 KeyObj::KeyObj(float x_, float y_, float depth, float targetX_, float targetY_)
     : AquaObj(AQUA_KIND_KEY),
@@ -29,7 +29,7 @@ void KeyObj::Update(float dt, AquaList&) {
     switch (state) {
     case KEYOBJ_STATE_START:
         state = KEYOBJ_STATE_GROW;
-        platform->PlayOneShot("7.ogg", gProfile.soundVolume);
+        PlaySceneSound(platform, "7.ogg");
         break;
     case KEYOBJ_STATE_GROW:
         glowAlpha = std::min(1.0f, glowAlpha + 8.0f * dt);

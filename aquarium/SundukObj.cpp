@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "aquarium/DepthToScreen.h"
+#include "aquarium/SceneSound.h"
 #include "aquarium/SceneTint.h"
 #include "engine/draw/druxAnimation.h"
 #include "engine/resources/OwnedCopy.h"
-#include "game/ProfileBlock.h"
 
 SundukObj::SundukObj(float x_, float y_, float depth)
     : TreasureObj(x_, y_, 0.0f),
@@ -19,7 +19,7 @@ SundukObj::SundukObj(float x_, float y_, float depth)
     glowAngle_ = platform->NextRandomFloat(0.0f, 1.0f);
     // The key comes from the side of the screen's middle.
     keyOffset = x > 512.0f ? -64.0f : 64.0f;
-    platform->PlayOneShot("7.ogg", gProfile.soundVolume);
+    PlaySceneSound(platform, "7.ogg");
 }
 
 SundukObj::~SundukObj() = default;
@@ -40,7 +40,7 @@ void SundukObj::Update(float dt, AquaList&) {
         if (glowAlpha < 0.0f) {
             glowAlpha = 0.0f;
             state = SUNDUK_STATE_DROP;
-            platform->PlayOneShot("6.ogg", gProfile.soundVolume);
+            PlaySceneSound(platform, "6.ogg");
             if (chest_) chest_->ShowFrame(0);
             fall_ = -10.0f;
             wait_ = 0.0f;

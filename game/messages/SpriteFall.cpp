@@ -5,12 +5,12 @@
 #include "game/effects/EffectTint.h"
 
 SpriteFall::SpriteFall(const druxSprite& glyph, float x, float y, float hotX, float scale, float delay,
-                       float fadeRate, const druxAnimation* bubble)
+                       float fadeRate, const ParticleEffectSettings& bubbles, const druxAnimation* bubble)
     : glyph_(std::make_unique<druxSprite>(glyph)), x_(x), y_(y), delay_(delay), fadeRate_(fadeRate), scale_(scale) {
     glyph_->hotX = hotX;
     glyph_->hotY = glyph_->h;
     rise_ = platform->NextRandomFloat(10.0f, 50.0f);
-    bubbles_ = std::make_unique<druxParticleEffect>("bubbles2.qliv", bubble);
+    bubbles_ = std::make_unique<druxParticleEffect>(bubbles, bubble);
     bubbles_->StartEmittingAt(x, y);
 }
 

@@ -10,15 +10,16 @@
 class druxAnimation;
 class druxParticleEffect;
 class druxSprite;
+struct ParticleEffectSettings;
 
 class SpriteFall : public cjMessageObj {
 public:
     enum State { kWaiting = 0, kStretching = 1, kRelaxing = 2, kFading = 3 };
 
     // glyph is copied, its hot spot set to (hotX, its height); the bubbles
-    // are drawn with a copy of bubble.
+    // follow the settings and are drawn with a copy of bubble.
     SpriteFall(const druxSprite& glyph, float x, float y, float hotX, float scale, float delay, float fadeRate,
-               const druxAnimation* bubble);
+               const ParticleEffectSettings& bubbles, const druxAnimation* bubble);
     ~SpriteFall() override;
 
     void Draw() override;

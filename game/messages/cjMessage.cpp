@@ -2,9 +2,10 @@
 
 #include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxBitmapFont.h"
+#include "engine/draw/druxParticleEffect.h"
 #include "game/messages/SpriteFall.h"
 
-cjMessage::cjMessage() {
+cjMessage::cjMessage() : bubbleSettings_(druxParticleEffect::ReadSettings("bubbles2.qliv")) {
     bubbleTexture_ = platform->LoadImageTexture("bubbles.png", 0, false);
     bubble_ = std::make_unique<druxAnimation>(bubbleTexture_, 1, 1.0f, 0.0f, 0.0f, 64.0f, 64.0f);
     bubble_->hotX = bubble_->hotY = 32.0f;
@@ -42,7 +43,7 @@ void cjMessage::Show(druxBitmapFont* font, float x, float y, float firstDelay, f
         const float d = (w + b - a) / 2.0f;
         if (has && *c != ' ') {
             Add(new SpriteFall(*font->glyphs[g], pen + p * scale * (a + d), y, d, scale, delay, fadeRate,
-                               bubble_.get()));
+                               bubbleSettings_, bubble_.get()));
             delay += delayStep;
         }
         pen += p * scale * (a + w + b);

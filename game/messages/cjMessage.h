@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/core/druxBasic.h"
+#include "engine/draw/ParticleEffectFile.h"
 #include "engine/platform/DrawRecords.h"
 #include "game/FixedSlots.h"
 #include "game/messages/cjMessageObj.h"
@@ -46,4 +47,6 @@ private:
     FixedSlots<cjMessageObj, kSlots> objects_;
     TextureHandle bubbleTexture_{};
     std::unique_ptr<druxAnimation> bubble_;
+    // "bubbles2.qliv", read once: a long text makes many letters at once.
+    ParticleEffectSettings bubbleSettings_;
 };

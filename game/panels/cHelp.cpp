@@ -45,6 +45,11 @@ bool cHelp::Update(float dt) {
 
 void cHelp::Draw() {
     const float x = motion.x, y = motion.y, sx = motion.xScale, sy = motion.yScale, a = motion.angle;
+    if (!(sx > 0.0f)) {
+        // Shrunk to nothing (or never opened): nothing shows, nothing can be hit.
+        for (Button* b : {ok_.get(), prev_.get(), next_.get()}) b->SetScale(0.0f);
+        return;
+    }
     if (panel_) panel_->DrawTransformed(x, y, a, sx, sy);
     if (font_) {
         font_->SetTint(0xFFFFFFFFu);

@@ -146,6 +146,13 @@ void cLevelWin::DrawCentred(float dy, uint32_t colour, const std::string& text) 
 
 void cLevelWin::Draw() {
     const float x = motion.x, y = motion.y, sx = motion.xScale, sy = motion.yScale;
+    if (!(sx > 0.0f)) {
+        // Shrunk to nothing (or never opened): only sparks still alive show,
+        // and the button cannot be hit.
+        ok_->SetScale(0.0f);
+        sparks_->Draw();
+        return;
+    }
     if (panel_) panel_->DrawTransformed(x, y, motion.angle, sx, sy);
     if (cup >= 1 && cup <= 3 && cups_[cup - 1])
         cups_[cup - 1]->DrawTransformed(x - 320.0f * sx, y - 140.0f * sy, 0.0f, sx, sy);

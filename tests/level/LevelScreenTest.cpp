@@ -140,7 +140,7 @@ TEST_F(LevelScreen, StartsPausesOpensHelpAndLeavesByEscape) {
     });
     Wait("the HUD is in", [this] { return app_->game->hud->IsShown(); }, [this] { app_->Click(990, 40); });
     Wait("paused by the HUD", [this] { return State() == GAMESTATE_PAUSED; });
-    Wait("the HUD has gone", [this] { return !app_->game->hud->showing && !app_->game->hud->sliding; },
+    Wait("the HUD has gone", [this] { return app_->game->hud->IsHidden(); },
          [this] {
              EXPECT_FALSE(app_->game->match3->IsRunning());
              app_->Click(500, 400);

@@ -4,8 +4,8 @@
 
 #include "engine/platform/DRUX_Impl.h"
 #include "engine/platform/sys/headless/HeadlessBackend.h"
-#include "engine/platform/sys/headless/RecordingDevice.h"
 #include "engine/resources/druxResMgr.h"
+#include "support/DrawnQuads.h"
 #include "support/HeadlessEngine.h"
 
 ScriptedScene::ScriptedScene() = default;
@@ -14,8 +14,7 @@ ScriptedScene::~ScriptedScene() = default;
 void ScriptedScene::SetUp() {
     platform_ = std::make_unique<test::HeadlessPlatform>();
     ASSERT_TRUE(drux().OpenPlatform());
-    recorder_ = backend().Recorder();
-    ASSERT_NE(recorder_, nullptr);
+    ASSERT_NE(backend().Recorder(), nullptr);
     folder_ = std::make_unique<test::TempFolder>();
     drux().MountSource(folder_->Path().string().c_str(), false);
 }
@@ -53,22 +52,7 @@ void ScriptedScene::Frame(std::initializer_list<sys::Event> events, const std::f
 }
 
 std::vector<QuadRecord> ScriptedScene::QuadsOf(const std::function<void()>& draw) {
-    recorder_->ForgetRecord();
-    drux().BeginDraw(nullptr);
-    draw();
-    drux().EndDraw();
-    std::vector<QuadRecord> quads;
-    for (const auto& d : recorder_->Draws()) {
-        if (d.kind != DRUX_PRIM_QUADS) continue;
-        for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-            QuadRecord q{};
-            for (int c = 0; c < 4; ++c) q.v[c] = d.vertices[i + size_t(c)];
-            q.texture = d.texture;
-            q.blend = d.blend;
-            quads.push_back(q);
-        }
-    }
-    return quads;
+    return test::DrawnQuads(drux(), backend(), draw);
 }
 
 int ScriptedScene::FramesUntil(const std::function<bool(float)>& step, int maxFrames) {

@@ -25,7 +25,6 @@ class HeadlessPlatform;
 }
 namespace sys {
 class HeadlessBackend;
-class RecordingDevice;
 struct Event;
 }  // namespace sys
 class DRUX_Impl;
@@ -65,7 +64,6 @@ private:
     std::unique_ptr<test::HeadlessPlatform> platform_;
     std::vector<TextureHandle> textures_;
     std::unique_ptr<test::TempFolder> folder_;
-    sys::RecordingDevice* recorder_ = nullptr;
 };
 
 // The centre of a quad's corners.
