@@ -3,6 +3,8 @@
 // and the one hint balloon per player.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "MiniGameFixture.h"
 #include "aquarium/BubbleChipObj.h"
 #include "aquarium/OysterMiniObj.h"
@@ -167,6 +169,27 @@ TEST_F(Memory, HintBalloonOpensOnceForANewPlayerAtTheFrontShell) {
     for (int i = 0; i < 60 * 12; ++i) Step(*game_);
     EXPECT_EQ(game_->dialog->state, DIALOG_STATE_HIDDEN);
     EXPECT_EQ(gProfile.memoryHintsShown, 1) << "never again for this player";
+}
+
+// Y sends every shell to hop in again and I closes every shell, only for
+// a developer who turned the debug keys on.
+TEST_F(Memory, DebugKeysYAndIOnlyWhenTurnedOn) {
+    Load({1, 1});
+    const auto shells = Shells();
+    Open(shells[0]);
+    Until({shells[0]}, {OYSTERMINI_STATE_OPENED});
+    for (const bool enabled : {false, true}) {
+        if (enabled) setenv("TAVRIL_DEBUG_KEYS", "1", 1);
+        // A shell reads the keys last in its update: the frame ends in the state they set.
+        Step(*game_, {test::KeyDown(73)});
+        EXPECT_EQ(shells[0]->state, enabled ? OYSTERMINI_STATE_CLOSE : OYSTERMINI_STATE_OPENED)
+            << "I" << (enabled ? " with" : " without") << " debug keys";
+        Step(*game_, {test::KeyUp(73), test::KeyDown(89)});
+        EXPECT_EQ(shells[1]->state, enabled ? OYSTERMINI_STATE_APPEAR : OYSTERMINI_STATE_CLOSED)
+            << "Y" << (enabled ? " with" : " without") << " debug keys";
+        Step(*game_, {test::KeyUp(89)});
+    }
+    unsetenv("TAVRIL_DEBUG_KEYS");
 }
 
 }  // namespace

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "MiniGameFixture.h"
+#include "aquarium/HiddenPearlObj.h"
+#include "aquarium/KeyObj.h"
+#include "aquarium/SundukObj.h"
 #include "engine/draw/druxTween.h"
 #include "engine/platform/DRUX_Impl.h"
 #include "game/ProfileBlock.h"
@@ -314,6 +319,34 @@ TEST_F(Puzzle, FrameCornersAndStripFollowTheirTable) {
     EXPECT_FLOAT_EQ(frame[15].v[0].x, x0 + 10);
     EXPECT_FLOAT_EQ(frame[16].v[1].x, right - 10);
     EXPECT_FLOAT_EQ(frame[15].v[0].y, y0 + 50 - 30);
+}
+
+// E, S and D drop a pearl, a key and a chest into the scene, and only for
+// a developer who turned the debug keys on.
+TEST_F(Puzzle, DebugKeysDropTreasuresOnlyWhenTurnedOn) {
+    Load("LEVEL 1 { COUNT 0 }\n");
+    auto count = [this](auto* type) {
+        size_t n = 0;
+        for (int i = 0; i < Scene().Count(); ++i)
+            n += dynamic_cast<decltype(type)>(Scene().Get(i)) ? 1 : 0;
+        return n;
+    };
+    const struct {
+        int key;
+        std::function<size_t()> dropped;
+    } keys[] = {{0x45, [&] { return count(static_cast<HiddenPearlObj*>(nullptr)); }},
+                {0x53, [&] { return count(static_cast<KeyObj*>(nullptr)); }},
+                {0x44, [&] { return count(static_cast<SundukObj*>(nullptr)); }}};
+    for (const bool enabled : {false, true}) {
+        if (enabled) setenv("TAVRIL_DEBUG_KEYS", "1", 1);
+        for (const auto& k : keys) {
+            Step(*game_, {test::KeyDown(k.key)});
+            Step(*game_, {test::KeyUp(k.key)});
+            EXPECT_EQ(k.dropped(), enabled ? 1u : 0u)
+                << "key " << k.key << (enabled ? " with" : " without") << " debug keys";
+        }
+    }
+    unsetenv("TAVRIL_DEBUG_KEYS");
 }
 
 }  // namespace
