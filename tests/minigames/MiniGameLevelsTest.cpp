@@ -10,21 +10,25 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
 #include "ScriptedPlayer.h"
 #include "aquarium/cAquarium.h"
+#include "engine/gui/druxGUIObject.h"
 #include "engine/platform/TickCount.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
 #include "game/cjGame.h"
+#include "game/hud/GameGui.h"
 #include "game/hog/cHOG.h"
 #include "game/memory/cMemoryGame.h"
 #include "game/panels/cLevelWin.h"
 #include "game/puzzle/cPuzzle.h"
 #include "launch/CApp.h"
+#include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
 #include "support/HeadlessEngine.h"
 #include "tools/contentgen/content/Content.h"
@@ -192,6 +196,76 @@ TEST_F(MiniGameLevels, AScriptedPlayerWinsOneLevelOfEachKindAndTheProfileKeepsTh
     }
     EXPECT_EQ(gProfile.levelsReached, 9);
     EXPECT_EQ(gProfile.currentLevel, 9);
+}
+
+// An item whose picture the content never declared cannot be found; the
+// HUD's Skip button, once the question has been answered yes, still ends
+// the level, which the profile on disk keeps as passed without a time.
+TEST_F(MiniGameLevels, AHiddenObjectLevelThatCannotBeWonIsSkipped) {
+    {
+        std::ofstream level(root_ / "levels" / "hogskip.lvl");
+        level << "LEVEL 8\n{\n\tTIME 300\n\tAQUARIUM \"lagoon\"\n"
+                 "\tSTATIC \"noSuchPicture\" 500 400 100 1.0 \"Ghost\"\n}\n";
+    }
+    const LevelToWin skipped{GAME_KIND_HOG, "08", "hogskip", 7};
+    int phase = 0;  // 0 open, 1 a click where the item is, 2 Skip, 3 yes, 4 the panel
+    int misclicks = -1;
+    app_->step = [&] {
+        cjGame& g = *app_->game;
+        if (app_->Busy()) return;
+        switch (phase) {
+        case 0:
+            ProfileDefaults();
+            std::strcpy(gProfile.playerName, "Player");
+            gSave.currentSlot = 0;
+            gProfile.hogTutorialStep = cHOG::kLastTutorialStep;
+            gProfile.levelsReached = skipped.index;
+            app_->Open(skipped);
+            phase = 1;
+            break;
+        case 1:
+            if (g.state != GAMESTATE_PLAYING || !g.hud->IsShown()) break;
+            app_->Play({test::PlayerMove::kClick, 500.0f, 400.0f});
+            phase = 2;
+            break;
+        case 2:
+            misclicks = g.hog->misclicks;
+            // The Skip button's top-left corner is at (920, 63).
+            app_->Play({test::PlayerMove::kClick, 932.0f, 75.0f});
+            phase = 3;
+            break;
+        case 3: {
+            const GUIWindow* w = FindMenuWidget<GUIWindow>(SKIPHOG_WINDOW);
+            // Each question window has its own Yes, added after the window.
+            const druxGUIObject* yes = w;
+            while (yes && yes->id != ASK_YES) yes = yes->next;
+            if (g.state != GAMESTATE_ASK_SKIP || !w || w->motion != 0 || !yes) break;
+            app_->Play({test::PlayerMove::kClick, (yes->rect.x1 + yes->rect.x2) / 2.0f,
+                        (yes->rect.y1 + yes->rect.y2) / 2.0f});
+            phase = 4;
+            break;
+        }
+        case 4:
+            if (g.resultPanel->state == 8) {
+                const PanelMotion& m = g.resultPanel->motion;
+                app_->Play({test::PlayerMove::kClick, m.x, m.y + 202.0f * m.yScale});
+            }
+            if (app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME)) app_->done = true;
+            break;
+        default: break;
+        }
+    };
+    app_->frameLimit = 60 * 60 * 2;
+    ASSERT_TRUE(app_->Run(nullptr, "Tavril"));
+    ASSERT_TRUE(app_->done) << "stopped in phase " << phase << " after " << app_->frames << " frames, level state "
+                            << app_->game->state << ", panel " << app_->game->resultPanel->state;
+    EXPECT_EQ(misclicks, 1) << "the click where the item stands finds nothing";
+
+    std::memset(&gProfile, 0, sizeof gProfile);
+    LoadProfile(0);
+    EXPECT_EQ(gProfile.levelsReached, skipped.index + 1);
+    EXPECT_EQ(gProfile.currentLevel, skipped.index + 1);
+    EXPECT_EQ(gProfile.levelBestTime[skipped.index], 0.0f) << "a skipped level keeps no time";
 }
 
 }  // namespace
