@@ -22,6 +22,7 @@
 #include "game/hud/GameGui.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/messages/cjMessage.h"
+#include "game/panels/cHelp.h"
 #include "game/panels/cLevelWin.h"
 #include "launch/CApp.h"
 #include "launch/MenuWindows.h"
@@ -148,7 +149,10 @@ TEST_F(LevelScreen, StartsPausesOpensHelpAndLeavesByEscape) {
     Wait("playing again", [this] { return State() == GAMESTATE_PLAYING && app_->game->hud->IsShown(); },
          [this] { app_->Key(112); });
     Wait("F1 opens the help", [this] { return State() == GAMESTATE_HELP; }, [this] { openedAt_ = app_->frames; });
-    Wait("the help is open", [this] { return app_->frames > openedAt_ + 60; }, [this] { app_->Click(500, 400); });
+    Wait("the help is open", [this] { return app_->frames > openedAt_ + 60; }, [this] {
+        const cHelp& help = *app_->game->help;  // its OK sits centred below the page
+        app_->Click(help.motion.x, help.motion.y + 202.0f);
+    });
     Wait("the help closes", [this] { return State() == GAMESTATE_PLAYING; }, [this] { app_->Key(27); });
     Wait("Escape asks to quit", [this] { return State() == GAMESTATE_ASK_QUIT; });
     Wait("the question is in", [this] {
@@ -204,8 +208,10 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
         openedAt_ = app_->frames;
     });
     // The panel takes its OK once it has shown its lines.
-    Wait("the panel has shown its lines", [this] { return app_->frames > openedAt_ + 120; },
-         [this] { app_->Click(512, 600); });
+    Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
+        const cLevelWin& panel = *app_->game->resultPanel;  // its OK sits centred below the lines
+        app_->Click(panel.motion.x, panel.motion.y + 202.0f);
+    });
     Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); },
          [] { EXPECT_EQ(gProfile.levelScore, 0); });
     Run();
