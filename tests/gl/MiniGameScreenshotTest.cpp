@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "GlFixture.h"
 #include "aquarium/HOGObj.h"
@@ -33,8 +34,9 @@ namespace {
 // after the drawing of playing frame `shotAt`.
 class ShotApp : public CApp {
 public:
-    ShotApp(test::GlTestBackend* gl, int kind, const char* file, int shotAt, std::function<void(cjGame&, int)> play)
-        : gl_(gl), kind_(kind), file_(file), shotAt_(shotAt), play_(std::move(play)) {}
+    ShotApp(test::GlTestBackend* gl, int kind, const char* file, int index, int shotAt,
+            std::function<void(cjGame&, int)> play)
+        : gl_(gl), kind_(kind), file_(file), index_(index), shotAt_(shotAt), play_(std::move(play)) {}
     bool Update(float dt) override {
         CApp::Update(dt);
         ++frames_;
@@ -44,7 +46,10 @@ public:
             gSave.currentSlot = -1;  // nothing is saved from this run
             gProfile.hogTutorialStep = cHOG::kLastTutorialStep;
             gProfile.memoryHintsShown = 1;
-            game->SelectGame(kind_, "07", file_);
+            // The HUD names the level by its place in the list.
+            gProfile.currentLevel = index_;
+            const std::string id = (index_ < 9 ? "0" : "") + std::to_string(index_ + 1);
+            game->SelectGame(kind_, id.c_str(), file_);
             ActivateScreen(SCREEN_GAME, true);
             DeactivateScreen(SCREEN_LOGO);
         }
@@ -67,6 +72,7 @@ private:
     test::GlTestBackend* gl_;
     int kind_;
     const char* file_;
+    int index_;
     int shotAt_;
     std::function<void(cjGame&, int)> play_;
     int frames_ = 0;
@@ -79,7 +85,8 @@ struct Shot {
     uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(w) + size_t(x)]; }
 };
 
-Shot RunLevel(const char* name, int kind, const char* file, int shotAt, std::function<void(cjGame&, int)> play) {
+Shot RunLevel(const char* name, int kind, const char* file, int index, int shotAt,
+              std::function<void(cjGame&, int)> play) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::filesystem::path folder = std::filesystem::path(TAVRIL_BINARY_DIR) / "artifacts" / name;
     std::error_code ignored;
@@ -96,7 +103,7 @@ Shot RunLevel(const char* name, int kind, const char* file, int shotAt, std::fun
     auto backend = std::make_unique<test::GlTestBackend>(1024, 768);
     test::GlTestBackend* gl = backend.get();
     drux->UseBackend(std::move(backend));
-    auto* app = new ShotApp(gl, kind, file, shotAt, std::move(play));
+    auto* app = new ShotApp(gl, kind, file, index, shotAt, std::move(play));
     EXPECT_TRUE(app->Run(nullptr, "Tavril")) << SDL_GetError();
     Shot shot{app->shot, app->width, app->height};
     delete app;
@@ -126,7 +133,7 @@ int Channel(uint32_t c, int shift) { return int(c >> shift & 0xFF); }
 TEST(MiniGameScreenshot, APuzzleMidPlay) {
     // Two parts in place (one still glowing), one lying free and turned,
     // the rest in the tray scrolled a little.
-    const Shot shot = RunLevel("minigame-puzzle", GAME_KIND_PUZZLE, "puzzle02", 200, [](cjGame& g, int frame) {
+    const Shot shot = RunLevel("minigame-puzzle", GAME_KIND_PUZZLE, "puzzle02", 9, 200, [](cjGame& g, int frame) {
         cPuzzle& p = *g.puzzle;
         if (frame != 120) return;
         int placed = 0;
@@ -166,7 +173,7 @@ TEST(MiniGameScreenshot, APuzzleMidPlay) {
 TEST(MiniGameScreenshot, AHiddenObjectSceneMidPlay) {
     // The sail with its list slides in; one item is found and glows on its
     // way to the middle, another is hinted.
-    const Shot shot = RunLevel("minigame-hog", GAME_KIND_HOG, "hog01", 200, [](cjGame& g, int frame) {
+    const Shot shot = RunLevel("minigame-hog", GAME_KIND_HOG, "hog01", 7, 200, [](cjGame& g, int frame) {
         cHOG& hog = *g.hog;
         if (frame != 160) return;
         for (int i = 0; i < gAquarium->objects.Count(); ++i) {
@@ -187,7 +194,7 @@ TEST(MiniGameScreenshot, AHiddenObjectSceneMidPlay) {
 
 TEST(MiniGameScreenshot, AMemoryLevelMidPlay) {
     // Two different shells opened: their items show until they close.
-    const Shot shot = RunLevel("minigame-memory", GAME_KIND_MEMORY, "memory01", 200, [](cjGame&, int frame) {
+    const Shot shot = RunLevel("minigame-memory", GAME_KIND_MEMORY, "memory01", 8, 200, [](cjGame&, int frame) {
         if (frame != 180) return;
         int opened = 0;
         int kind = -1;
