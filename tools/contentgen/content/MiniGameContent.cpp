@@ -37,6 +37,11 @@ const std::vector<PuzzleLevel>& PuzzleLevels() {
     return levels;
 }
 
+void Append(std::string& values, int v) {
+    values += ' ';
+    values += std::to_string(v);
+}
+
 // A part's spot is given 3 pixels right of where it lies on the picture:
 // the puzzle takes 3 off again.
 std::string AddPuzzle(GameFolder& game, const PuzzleLevel& l) {
@@ -50,8 +55,9 @@ std::string AddPuzzle(GameFolder& game, const PuzzleLevel& l) {
         for (int x = 0, c = 0; c < int(l.columns.size()); x += l.columns[size_t(c)], ++c) {
             const int w = l.columns[size_t(c)], h = l.rows[size_t(r)];
             game.AddPng(Source::Image, prefix + std::to_string(++n) + ".png", CutPiece(picture, x, y, w, h));
-            parts += " " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + " " + std::to_string(h);
-            points += " " + std::to_string(x + 3) + " " + std::to_string(y);
+            for (const int v : {x, y, w, h}) Append(parts, v);
+            Append(points, x + 3);
+            Append(points, y);
         }
     return "// A picture puzzle: drag the parts onto the picture.\nLEVEL 1\n{\n\tBACK \"" + prefix +
            "back.png\"\n\tASSUMPTION " + std::to_string(l.tolerance) + "\n\tTIME " + std::to_string(l.seconds) +
