@@ -133,7 +133,7 @@ int Channel(uint32_t c, int shift) { return int(c >> shift & 0xFF); }
 TEST(MiniGameScreenshot, APuzzleMidPlay) {
     // Two parts in place (one still glowing), one lying free and turned,
     // the rest in the tray scrolled a little.
-    const Shot shot = RunLevel("minigame-puzzle", GAME_KIND_PUZZLE, "puzzle02", 9, 200, [](cjGame& g, int frame) {
+    const Shot shot = RunLevel("minigame-puzzle", GAME_KIND_PUZZLE, "puzzle02", 10, 200, [](cjGame& g, int frame) {
         cPuzzle& p = *g.puzzle;
         if (frame != 120) return;
         int placed = 0;
