@@ -173,7 +173,7 @@ TEST(MiniGameScreenshot, APuzzleMidPlay) {
 TEST(MiniGameScreenshot, AHiddenObjectSceneMidPlay) {
     // The sail with its list slides in; one item is found and glows on its
     // way to the middle, another is hinted.
-    const Shot shot = RunLevel("minigame-hog", GAME_KIND_HOG, "hog01", 7, 200, [](cjGame& g, int frame) {
+    const Shot shot = RunLevel("minigame-hog", GAME_KIND_HOG, "hog01", 3, 200, [](cjGame& g, int frame) {
         cHOG& hog = *g.hog;
         if (frame != 160) return;
         for (int i = 0; i < gAquarium->objects.Count(); ++i) {

@@ -141,7 +141,7 @@ protected:
 
 TEST_F(MiniGameLevels, AScriptedPlayerWinsOneLevelOfEachKindAndTheProfileKeepsThem) {
     const LevelToWin levels[] = {
-        {GAME_KIND_PUZZLE, "07", "puzzle01", 6}, {GAME_KIND_HOG, "08", "hog01", 7}, {GAME_KIND_MEMORY, "09", "memory01", 8}};
+        {GAME_KIND_HOG, "04", "hog01", 3}, {GAME_KIND_PUZZLE, "07", "puzzle01", 6}, {GAME_KIND_MEMORY, "09", "memory01", 8}};
     size_t next = 0;
     int phase = 0;  // 0 open, 1 play, 2 the panel, 3 back on the map
     int panelAt = 0;
@@ -207,7 +207,7 @@ TEST_F(MiniGameLevels, AHiddenObjectLevelThatCannotBeWonIsSkipped) {
         level << "LEVEL 8\n{\n\tTIME 300\n\tAQUARIUM \"lagoon\"\n"
                  "\tSTATIC \"noSuchPicture\" 500 400 100 1.0 \"Ghost\"\n}\n";
     }
-    const LevelToWin skipped{GAME_KIND_HOG, "08", "hogskip", 7};
+    const LevelToWin skipped{GAME_KIND_HOG, "04", "hogskip", 3};
     int phase = 0;  // 0 open, 1 a click where the item is, 2 Skip, 3 yes, 4 the panel
     int misclicks = -1;
     app_->step = [&] {
