@@ -155,8 +155,8 @@ TEST_F(MiniGameLevels, AScriptedPlayerWinsOneLevelOfEachKindAndTheProfileKeepsTh
                 gSave.currentSlot = 0;
                 gProfile.hogTutorialStep = cHOG::kLastTutorialStep;  // the tutorial has its own tests
                 gProfile.memoryHintsShown = 1;
-                gProfile.levelsReached = levels[next].index;
             }
+            gProfile.levelsReached = levels[next].index;  // the levels between are open, as by the unlock code
             app_->Open(levels[next]);
             phase = 1;
             break;
