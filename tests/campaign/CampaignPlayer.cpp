@@ -19,7 +19,10 @@
 #include "game/SaveBlock.h"
 #include "game/cTransition.h"
 #include "game/cjGame.h"
+#include "game/hog/cHOG.h"
 #include "game/match3/cMatch3Snake.h"
+#include "game/memory/cMemoryGame.h"
+#include "game/puzzle/cPuzzle.h"
 #include "game/panels/cLevelWin.h"
 #include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
@@ -192,6 +195,15 @@ void CampaignPlayer::OnLevel(RoadApp& app) {
                 kind_ = game.match3->duelOn ? kDuel : GAME_KIND_MATH3;
                 const std::vector<ScreenPoint> path = NextMatch3Drag(*game.match3);
                 if (!path.empty()) app.Drag(path);
+            } else if (game.currentGame == game.hog.get()) {
+                kind_ = GAME_KIND_HOG;
+                app.Perform(NextHogMove(*game.hog, gAquarium->objects));
+            } else if (game.currentGame == game.memory.get()) {
+                kind_ = GAME_KIND_MEMORY;
+                app.Perform(NextMemoryMove(*game.memory, gAquarium->objects));
+            } else if (game.currentGame == game.puzzle.get()) {
+                kind_ = GAME_KIND_PUZZLE;
+                app.Perform(NextPuzzleMove(*game.puzzle));
             }
             return;
         }

@@ -1,7 +1,7 @@
 // A player of the whole campaign: after every frame it looks at what the
 // game shows and does what a player does next there, through the input
 // queue: answers the balloons, plays the levels of its plan in order (by
-// the board's own move search), reads the comics, looks at the statistics
+// each kind's scripted player), reads the comics, looks at the statistics
 // and their details, and once the plan is played leaves through the map's
 // question and the exit screen.
 #pragma once

@@ -94,8 +94,9 @@ TEST_F(Campaign, FromAFreshPlayerFolderToTheFinalComicAndTheExitScreen) {
     EXPECT_EQ(player.unlocks, 1);
     std::set<int> kinds;
     for (const auto& [level, kind] : player.kindOf) kinds.insert(kind);
-    // The level list plays match-3 levels where the other kinds will stand.
-    EXPECT_EQ(kinds, (std::set<int>{GAME_KIND_MATH3, test::CampaignPlayer::kDuel})) << "every kind of level played";
+    EXPECT_EQ(kinds, (std::set<int>{GAME_KIND_MATH3, test::CampaignPlayer::kDuel, GAME_KIND_HOG, GAME_KIND_MEMORY,
+                                    GAME_KIND_PUZZLE}))
+        << "every kind of level played";
 
     const ProfileBlock p = SavedProfile(copy.Players());
     const SaveBlock s = SavedSave(copy.Players());
@@ -107,7 +108,10 @@ TEST_F(Campaign, FromAFreshPlayerFolderToTheFinalComicAndTheExitScreen) {
         SCOPED_TRACE("level index " + std::to_string(i));
         EXPECT_GE(p.levelCup[i], CUP_BRONZE);
         EXPECT_GT(p.levelBestTime[i], 0.0f);
-        EXPECT_GT(p.levelBestScore[i], 0);
+        // The mini-games score nothing of their own.
+        if (player.kindOf[i] == GAME_KIND_MATH3 || player.kindOf[i] == test::CampaignPlayer::kDuel) {
+            EXPECT_GT(p.levelBestScore[i], 0);
+        }
         ++cups;
     }
     EXPECT_EQ(p.bronzeCups + p.silverCups + p.goldCups, cups);

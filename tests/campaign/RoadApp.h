@@ -13,6 +13,7 @@
 #include "launch/CApp.h"
 #include "support/HeadlessEngine.h"
 #include "support/Match3Player.h"
+#include "support/ScriptedPlayer.h"
 
 namespace test {
 
@@ -54,6 +55,28 @@ public:
         t += 34;
         backend_.QueueEvent(t, ButtonUp(1, int(points.back().x), int(points.back().y)));
         Wait(t + 50 - DruxTickCount());
+    }
+    // A move of the mini-games' scripted player.
+    void Perform(const PlayerMove& m) {
+        const uint32_t t = DruxTickCount() + 1;
+        const int x = int(m.x), y = int(m.y);
+        switch (m.kind) {
+            case PlayerMove::kClick: Click(m.x, m.y); break;
+            case PlayerMove::kDrag: {
+                // In eight steps, as a hand moves.
+                std::vector<ScreenPoint> points;
+                for (int i = 0; i <= 8; ++i)
+                    points.push_back({m.x + (m.toX - m.x) * float(i) / 8.0f, m.y + (m.toY - m.y) * float(i) / 8.0f});
+                Drag(points);
+                break;
+            }
+            case PlayerMove::kWheel:
+                backend_.QueueEvent(t, MouseMove(x, y));
+                backend_.QueueEvent(t, Wheel(m.notches, x, y));
+                Wait(40);
+                break;
+            case PlayerMove::kWait: break;
+        }
     }
     void Type(const std::string& text) {
         uint32_t t = DruxTickCount() + 1;

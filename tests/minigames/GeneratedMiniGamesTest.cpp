@@ -7,7 +7,7 @@
 #include <string>
 
 #include "MiniGameFixture.h"
-#include "ScriptedPlayer.h"
+#include "support/ScriptedPlayer.h"
 #include "aquarium/HOGObj.h"
 #include "aquarium/OysterMiniObj.h"
 #include "engine/draw/druxAnimation.h"

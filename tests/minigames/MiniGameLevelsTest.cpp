@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "ScriptedPlayer.h"
+#include "support/ScriptedPlayer.h"
 #include "aquarium/cAquarium.h"
 #include "engine/gui/druxGUIObject.h"
 #include "engine/platform/TickCount.h"
