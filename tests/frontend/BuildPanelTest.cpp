@@ -8,6 +8,8 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/draw/druxSprite.h"
+#include "engine/resources/druxResMgr.h"
 #include "frontend/cBuildPlace.h"
 #include "game/Dialog.h"
 #include "support/GeneratedContent.h"
@@ -104,7 +106,10 @@ TEST_F(BuildPanel, HoveringAnIconShowsItsPriceAndAClickBuildsIt) {
     panel->Enter();
     const auto& first = panel->Strip()[0];
     EXPECT_EQ(first.x, 100);
-    EXPECT_EQ(first.y, 768 - 100 + 5);
+    // The strip stands two frame corners high.
+    const druxSprite* corner = gResMgr->SpriteByName("angleBorder");
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(first.y, int(768 - 2 * corner->h) + 5);
     const auto& second = panel->Strip()[1];
     EXPECT_EQ(second.x, 100 + 80 + 20);
     const int x = first.x + 40, y = first.y + 40;

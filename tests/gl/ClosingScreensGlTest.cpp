@@ -201,11 +201,13 @@ TEST(ClosingScreensGl, TheBuildPanelWithTwoBuildingsAndAPrice) {
             app.buildPlace->ToggleBuilding(1, true);
             app.buildPlace->ToggleBuilding(3, true);
         },
-        [](CApp&, test::GlTestBackend& gl, int frame) {
-            if (frame == 2) gl.events.push_back(test::MouseMove(100 + 80 + 20 + 40, 768 - 100 + 45));
+        [](CApp& app, test::GlTestBackend& gl, int frame) {
+            // Over the second icon of the strip.
+            if (frame == 2)
+                gl.events.push_back(test::MouseMove(app.buildPlace->Strip()[1].x + 40, app.buildPlace->Strip()[1].y + 40));
         });
     RecordProperty("build", shot.SavePng("screen-build-panel.png").string());
-    EXPECT_GT(shot.Channel(512, 720, 0), shot.Channel(512, 720, 16) + 40) << "the blue strip along the bottom";
+    EXPECT_GT(shot.Channel(512, 755, 0), shot.Channel(512, 755, 16) + 40) << "the blue strip along the bottom";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The build panel: "buildings.hdq" with six buildings for an underwater
 // garden (one of them there from the start, two locked until another is
 // built), their strip icons and pictures, the garden behind them and the
-// strip's frame, arrows and lock sign.
+// lock sign.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -124,36 +124,6 @@ Image Garden() {
     return img;
 }
 
-Image StripTile() {
-    Image img(100, 100, 0);
-    img.VerticalGradient(0, 0, 100, 100, 0xF0245A86, 0xF00E2E50);
-    for (int i = 0; i < 4; ++i) img.Ring(20.0f + float(i) * 22, 50.0f + float(i % 2) * 20, 5, 1.2f, 0x40DFF4FF);
-    return img;
-}
-
-// The strip's top-left corner; the other three are it mirrored.
-Image Corner() {
-    Image img(kCorner, kCorner, 0);
-    img.VerticalGradient(0, 0, kCorner, 8, 0xFFF2CC6A, 0xFFB07A26);
-    img.FillRect(0, 0, 8, kCorner, 0xFFD8A440);
-    img.FillCircle(9, 9, 9, 0xFFF2CC6A);
-    img.FillCircle(9, 9, 4, 0xFFFFF0B0);
-    return img;
-}
-
-Image Edge() {
-    Image img(64, 8, 0);
-    img.VerticalGradient(0, 0, 64, 8, 0xFFF2CC6A, 0xFFB07A26);
-    return img;
-}
-
-Image Arrow() {
-    Image img(36, 60, 0);
-    img.FillTriangle(32, 4, 32, 56, 4, 30, 0xFFF2D27A);
-    img.FillTriangle(28, 12, 28, 48, 10, 30, 0xFFFFF0B0);
-    return img;
-}
-
 Image Padlock() {
     Image img(40, 48, 0);
     img.Ring(20, 18, 12, 5, 0xFF8A9098);
@@ -207,10 +177,8 @@ void AddBuildPanelContent(GameFolder& game) {
     ResourceScript& script = game.Script(Source::Script, "build.zev");
     script.Comment("The build panel: its garden, strip and buildings.");
     Picture(game, script, "b_back", "b_back.jpg", Garden(), true);
-    Picture(game, script, "scrollBack", "b_strip.png", StripTile());
-    Picture(game, script, "angleBorder", "b_corner.png", Corner());
-    Picture(game, script, "Border", "b_edge.png", Edge());
-    Picture(game, script, "Scroll", "b_arrow.png", Arrow());
+    // The strip's tile, frame and arrows are the picture puzzle's tray's
+    // ("scrollBack", "angleBorder", "Border", "Scroll"): one name, one picture.
     Picture(game, script, "locker", "b_locker.png", Padlock());
     for (const Building& b : kBuildings) {
         Image picture(b.w, b.h, 0);
