@@ -147,4 +147,21 @@ std::vector<uint8_t> Image::EncodePng() const {
     return out;
 }
 
+std::vector<uint8_t> Image::EncodeJpeg(int quality) const {
+    std::vector<uint8_t> rgb(px_.size() * 3);
+    for (size_t i = 0; i < px_.size(); ++i) {
+        rgb[i * 3 + 0] = uint8_t(px_[i] >> 16);
+        rgb[i * 3 + 1] = uint8_t(px_[i] >> 8);
+        rgb[i * 3 + 2] = uint8_t(px_[i]);
+    }
+    std::vector<uint8_t> out;
+    stbi_write_jpg_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* o = static_cast<std::vector<uint8_t>*>(ctx);
+            o->insert(o->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &out, w_, h_, 3, rgb.data(), quality);
+    return out;
+}
+
 }  // namespace contentgen

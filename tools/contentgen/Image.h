@@ -32,6 +32,8 @@ public:
 
     // PNG bytes of the picture (8-bit RGBA).
     std::vector<uint8_t> EncodePng() const;
+    // Baseline JPEG bytes (quality 1-100); alpha is dropped.
+    std::vector<uint8_t> EncodeJpeg(int quality) const;
 
 private:
     int w_, h_;
