@@ -17,6 +17,7 @@
 #include "frontend/cjOptions.h"
 #include "frontend/cjProfiles.h"
 #include "frontend/cjProfiles2.h"
+#include "aquarium/cAquarium.h"
 #include "engine/core/InputEventRecord.h"
 #include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxSprite.h"
@@ -48,6 +49,9 @@ CApp::~CApp() {
     // Before start-up read them the records are all zero: a run that ended
     // earlier (no window) must not write them over the player's files.
     if (recordsRead_) SaveAll();
+    // The scene itself lives on, but its objects hold resources of this
+    // run, which go with the engine part.
+    if (gAquarium) gAquarium->Clear();
 }
 
 bool CApp::Configure() {
@@ -72,6 +76,7 @@ bool CApp::Startup() {
     delete gMusicMgr;
     gMusicMgr = new druxMusicMgr(resourceManager);
     gTransition = new cTransition();
+    if (!gAquarium) gAquarium = new cAquarium();
     cursor = resourceManager->AnimationByName("mainCursor");
     if (cursor) cursor->StartPlaying();
     CreateScreens();

@@ -14,6 +14,7 @@
 #include <set>
 #include <sstream>
 
+#include "aquarium/cAquarium.h"
 #include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
@@ -93,6 +94,12 @@ int FindQuad(const std::vector<QuadRecord>& quads, TextureHandle texture) {
 }
 
 TEST_F(GeneratedGame, StartsDrawsCursorAndSidePiecesAndShutsDownInOrder) {
+    // What an earlier start-up in this process left goes first, so the
+    // count below is this run's alone.
+    delete gAquarium;
+    gAquarium = nullptr;
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
     const int refsBefore = gDruxRefCount;
     const uint32_t start = backend().Ticks();
     backend().QueueEvent(start + 100, test::MouseMove(300, 200));
@@ -136,11 +143,16 @@ TEST_F(GeneratedGame, StartsDrawsCursorAndSidePiecesAndShutsDownInOrder) {
     EXPECT_EQ(gApp, nullptr);
     EXPECT_EQ(gResMgr, nullptr) << "the resource manager went with the engine";
     EXPECT_FALSE(drux().HasWindow());
-    // Only the music manager, which lives to the end of the process, still
-    // holds a platform reference: every resource gave its own back.
-    EXPECT_EQ(gDruxRefCount, refsBefore + 1);
+    // Only the music manager and the aquarium scene, which live to the end
+    // of the process, still hold a platform reference: every resource gave
+    // its own back, and the scene is empty.
+    ASSERT_NE(gAquarium, nullptr);
+    EXPECT_EQ(gAquarium->objects.Count(), 0);
+    EXPECT_EQ(gDruxRefCount, refsBefore + 2);
     delete gMusicMgr;
     gMusicMgr = nullptr;
+    delete gAquarium;
+    gAquarium = nullptr;
     EXPECT_EQ(gDruxRefCount, refsBefore);
 }
 

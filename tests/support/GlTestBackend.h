@@ -81,6 +81,8 @@ public:
     bool AudioOutputWanted() const override { return false; }
 
     SDL_Window* Window() const { return window_; }
+    // Moves the clock on by more than the one tick every reading adds.
+    void AdvanceClock(uint32_t ms) { ticks_ += ms; }
     int Presents() const { return presents_; }
 
 private:

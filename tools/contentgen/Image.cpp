@@ -1,10 +1,31 @@
 #include "tools/contentgen/Image.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// zlib's deflate instead of the writer's own, which is several times slower
+// on the large pictures of the scenes.
+unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int /*quality*/) {
+    uLongf size = compressBound(uLong(length));
+    auto* out = static_cast<unsigned char*>(std::malloc(size));
+    if (!out || compress2(out, &size, data, uLong(length), 6) != Z_OK) {
+        std::free(out);
+        return nullptr;
+    }
+    *outLength = int(size);
+    return out;
+}
+
+}  // namespace
 
 // The engine may compile the stb writer too; keeping ours static avoids a
 // clash when both end up in one test program.
+#define STBIW_ZLIB_COMPRESS ZlibCompress
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #if defined(__GNUC__)
@@ -138,6 +159,9 @@ std::vector<uint8_t> Image::EncodePng() const {
         rgba[i * 4 + 3] = uint8_t(px_[i] >> 24);
     }
     std::vector<uint8_t> out;
+    // One filter for every row (Paeth suits gradients and flat shapes alike)
+    // instead of trying all five on each.
+    stbi_write_force_png_filter = 4;
     stbi_write_png_to_func(
         [](void* ctx, void* data, int size) {
             auto* o = static_cast<std::vector<uint8_t>*>(ctx);

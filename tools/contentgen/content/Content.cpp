@@ -9,6 +9,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     AddFishContent(game);
     if (!AddPlayerRecordsContent(game, error)) return false;
     if (!AddParticleContent(game, error)) return false;
+    if (!AddAquariumContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);
     return true;
