@@ -46,6 +46,7 @@ CApp::~CApp() {
     gTransition = nullptr;
     // The screens go in the table's order, without their Leave.
     DeleteScreens();
+    DestroyDialogs();
     // Before start-up read them the records are all zero: a run that ended
     // earlier (no window) must not write them over the player's files.
     if (recordsRead_) SaveAll();
@@ -80,6 +81,7 @@ bool CApp::Startup() {
     cursor = resourceManager->AnimationByName("mainCursor");
     if (cursor) cursor->StartPlaying();
     CreateScreens();
+    CreateDialogs();
     leftEar = resourceManager->SpriteByName("guiLeftEar");
     rightEar = resourceManager->SpriteByName("guiRightEar");
     ActivateScreen(SCREEN_LOGO, false);  // every later activation is modal

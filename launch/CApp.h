@@ -39,6 +39,11 @@ public:
     // screens, so the transition starts from the last frame of the old ones.
     static void CaptureScreen(druxEngine* engine);
 
+    // The menu windows in gGuiMgr (launch/MenuWindows.h): made once at
+    // start-up after the screens, deleted with every widget at shut-down.
+    void CreateDialogs();
+    void DestroyDialogs();
+
     // The screens, in the order of registration and of deletion; screens
     // reach one another through these.
     cLogo* logo = nullptr;

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev
   libsdl2-dev libopenal-dev libstb-dev libucl-dev libbz2-dev zlib1g-dev
+  libpng-dev libjpeg62-turbo-dev
   libepoxy-dev libgl1-mesa-dri libegl1 libegl-dev libx11-dev
   libfreetype-dev libvorbis-dev fonts-dejavu-core
   libgtest-dev libbenchmark-dev

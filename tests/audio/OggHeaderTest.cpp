@@ -1,10 +1,14 @@
 // Hostile Ogg Vorbis headers: comment lengths past their packet and codebook
-// sizes that overflow are refused before the decoder reads them.
+// sizes that overflow give a silent sound and no music, without a large
+// allocation.
+#include <AL/al.h>
+
 #include <cstring>
 
 #include "AudioFixtures.h"
 #include "engine/platform/audio/VorbisHeaderCheck.h"
 #include "engine/platform/audio/VorbisStream.h"
+#include "support/LargestAllocation.h"
 
 namespace audiotest {
 namespace {
@@ -15,7 +19,8 @@ void PutU32(Bytes& out, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) out[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
 
-// One Ogg page holding whole packets (the decoder does not check the CRC).
+// One Ogg page holding whole packets, with its CRC right, so that only the
+// packets are hostile.
 Bytes Page(const std::vector<Packet>& packets, uint8_t flags, uint32_t sequence) {
     Bytes table, body;
     for (const Packet& p : packets) {
@@ -26,6 +31,7 @@ Bytes Page(const std::vector<Packet>& packets, uint8_t flags, uint32_t sequence)
         body.insert(body.end(), p.begin(), p.end());
     }
     Bytes page(27, 0);
+    page.reserve(27 + table.size() + body.size());
     std::memcpy(page.data(), "OggS", 4);
     page[5] = flags;
     PutU32(page, 14, 1);  // serial
@@ -33,6 +39,7 @@ Bytes Page(const std::vector<Packet>& packets, uint8_t flags, uint32_t sequence)
     page[26] = static_cast<unsigned char>(table.size());
     page.insert(page.end(), table.begin(), table.end());
     page.insert(page.end(), body.begin(), body.end());
+    FixOggPageCrc(page, 0);
     return page;
 }
 
@@ -97,14 +104,42 @@ int BitsFor(uint32_t n) {
     return bits;
 }
 
-// A setup header of one codebook: all entries one length (ordered), with a
-// lookup table of the given type whose values take one bit each.
-Packet OneCodebook(uint32_t dimensions, uint32_t entries, int lookupType, uint64_t lookupValues) {
+// A setup header of codebooks, each with all entries one length (ordered)
+// and a lookup table of the given type whose values take one bit each.
+Packet Codebooks(int books, uint32_t dimensions, uint32_t entries, int lookupType, uint64_t lookupValues) {
     BitWriter w;
-    w.Put(0, 8).Put(0x564342, 24).Put(dimensions, 16).Put(entries, 24).Put(1, 1);
-    w.Put(0, 5).Put(entries, BitsFor(entries));
-    w.Put(static_cast<uint64_t>(lookupType), 4).Put(0, 32).Put(0x3F800000, 32).Put(0, 4).Put(0, 1);
-    for (uint64_t i = 0; i < lookupValues; ++i) w.Put(i & 1, 1);
+    w.Put(static_cast<uint64_t>(books - 1), 8);
+    for (int b = 0; b < books; ++b) {
+        w.Put(0x564342, 24).Put(dimensions, 16).Put(entries, 24).Put(1, 1);
+        w.Put(0, 5).Put(entries, BitsFor(entries));
+        w.Put(static_cast<uint64_t>(lookupType), 4);
+        if (lookupType == 0) continue;
+        w.Put(0, 32).Put(0x3F800000, 32).Put(0, 4).Put(0, 1);
+        for (uint64_t i = 0; i < lookupValues; ++i) w.Put(i & 1, 1);
+    }
+    return w.Bytes();
+}
+
+Packet OneCodebook(uint32_t dimensions, uint32_t entries, int lookupType, uint64_t lookupValues) {
+    return Codebooks(1, dimensions, entries, lookupType, lookupValues);
+}
+
+// Codebooks of 8 Mi - 1 entries in a few bytes each: runs of one entry
+// at each length from 1 to 22, the rest at length 23.
+Packet HugeCodebooks(int books) {
+    constexpr uint32_t kEntries = (1u << 23) - 1;
+    BitWriter w;
+    w.Put(static_cast<uint64_t>(books - 1), 8);
+    for (int b = 0; b < books; ++b) {
+        w.Put(0x564342, 24).Put(1, 16).Put(kEntries, 24).Put(1, 1).Put(0, 5);
+        uint32_t done = 0;
+        for (int length = 1; length <= 23; ++length) {
+            const uint32_t n = length < 23 ? 1 : kEntries - done;
+            w.Put(n, BitsFor(kEntries - done));
+            done += n;
+        }
+        w.Put(0, 4);
+    }
     return w.Bytes();
 }
 
@@ -149,32 +184,73 @@ TEST_F(OggHeaders, CommentLengthsMustLieInsideTheirPacket) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(VorbisHeadersAreSafe(c.file, VorbisStream::kMaxArenaBytes), c.safe);
         EXPECT_EQ(Audio().Sound(Audio().LoadSound(c.file))->Loaded(), c.safe);
         EXPECT_EQ(Audio().OpenMusic(c.file) != 0, c.safe);
     }
 }
 
 TEST_F(OggHeaders, CodebookSizesAreBoundedBeforeTheDecoderAllocates) {
-    constexpr size_t kLimit = 1000;  // bytes in one allocation, for these cases
+    // Per used entry 17 bytes of decode tables and one of length, per
+    // quantised value 8, per vector element a float.
     struct Case {
         const char* name;
         Packet setup;
-        bool safe;
+        std::optional<size_t> bytes;
     };
     const Case cases[] = {
-        {"table values within the limit", OneCodebook(1, 200, 2, 200), true},  // 200 floats: 800 bytes
-        {"table values over the limit", OneCodebook(1, 300, 2, 300), false},
-        {"lattice within the limit", OneCodebook(2, 100, 1, 10), true},
-        {"lattice expanding over the limit", OneCodebook(2, 300, 1, 17), false},
-        {"entries x dimensions overflowing", OneCodebook(65535, 65535, 2, 64), false},
-        {"table cut short", OneCodebook(1, 200, 2, 100), false},
+        {"a table of 200 values", OneCodebook(1, 200, 2, 200), 200 * (1 + 17) + 200 * 8 + 200 * 4},
+        {"a lattice of 10 values for 100 pairs", OneCodebook(2, 100, 1, 10), 100 * (1 + 17) + 10 * 8 + 100 * 2 * 4},
+        {"a lattice of 4 values for 600 fours", OneCodebook(4, 600, 1, 4), 600 * (1 + 17) + 4 * 8 + 600 * 4 * 4},
+        {"no lookup, three books", Codebooks(3, 1, 1000, 0, 0), 3 * 1000 * (1 + 17)},
+        {"entries x dimensions overflowing", OneCodebook(65535, 65535, 2, 64), std::nullopt},
+        {"table cut short", OneCodebook(1, 200, 2, 100), std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(VorbisHeadersAreSafe(WithSetup(c.setup), kLimit), c.safe) << c.name;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CodebookBytes(c.setup), c.bytes);
+    }
+    // What encoders write is far inside the limit.
+    for (int channels : {1, 2}) {
+        const auto setup = SplitFile(MakeOgg(Tone(8000, channels, 0.5f), channels)).setup;
+        const auto bytes = CodebookBytes(setup);
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_LT(*bytes, VorbisStream::kMaxCodebookBytes / 16) << channels << " channels";
+    }
 
+    // 256 such books claim 2 GiB of tables in 20 KB; the decoder never sees them.
+    const Bytes huge = WithSetup(HugeCodebooks(256));
+    ASSERT_LT(huge.size(), 32000u);
+    int sound = 0, music = 0;
+    const auto largest = test::LargestAllocationDuring([&] {
+        sound = Audio().LoadSound(huge);
+        music = Audio().OpenMusic(huge);
+    });
+    EXPECT_FALSE(Audio().Sound(sound)->Loaded());
+    EXPECT_EQ(music, 0);
+    if (largest) {
+        EXPECT_LT(*largest, size_t{1} << 20);
+    }
     const Bytes overflow = WithSetup(OneCodebook(65535, 65535, 2, 64));
     EXPECT_FALSE(Audio().Sound(Audio().LoadSound(overflow))->Loaded());
     EXPECT_EQ(Audio().OpenMusic(overflow), 0);
+}
+
+TEST_F(OggHeaders, OnlyTheFirstLinkOfAChainedFileIsDecoded) {
+    const Bytes first = MakeOgg(Tone(6000, 1, 0.5f), 1);
+    Bytes chained = first;
+    const Bytes second = MakeOgg(Tone(30000, 2, 0.5f), 2);
+    chained.insert(chained.end(), second.begin(), second.end());
+    const auto stream = FirstVorbisStream(chained, VorbisStream::kMaxCodebookBytes);
+    ASSERT_TRUE(stream.has_value());
+    EXPECT_EQ(stream->size(), first.size());
+
+    const int alone = Audio().LoadSound(first), both = Audio().LoadSound(chained);
+    ASSERT_TRUE(Audio().Sound(both)->Loaded());
+    EXPECT_EQ(Audio().Sound(both)->Format().channels, 1);
+    ALint aloneBytes = 0, bothBytes = 0;
+    alGetBufferi(Audio().Sound(alone)->Buffer().Id(), AL_SIZE, &aloneBytes);
+    alGetBufferi(Audio().Sound(both)->Buffer().Id(), AL_SIZE, &bothBytes);
+    EXPECT_EQ(bothBytes, aloneBytes);
 }
 
 }  // namespace

@@ -128,4 +128,13 @@ Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate) {
     return out;
 }
 
+void FixOggPageCrc(Bytes& file, size_t at) {
+    const size_t segments = file[at + 26];
+    size_t body = 0;
+    for (size_t s = 0; s < segments; ++s) body += file[at + 27 + s];
+    ogg_page page{file.data() + at, static_cast<long>(27 + segments), file.data() + at + 27 + segments,
+                  static_cast<long>(body)};
+    ogg_page_checksum_set(&page);
+}
+
 }  // namespace audiotest

@@ -3,6 +3,7 @@
 // so the fuzzers' seed maker uses it too.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace audiotest {
@@ -20,5 +21,8 @@ std::vector<float> Tone(int frames, int channels, float amplitude, float hz = kT
 Bytes EncodeWav(const std::vector<float>& samples, int channels, int bits, int rate = kRate);
 // Ogg Vorbis of interleaved samples; empty when the encoder refuses the layout.
 Bytes EncodeOgg(const std::vector<float>& samples, int channels, int rate = kRate);
+// Rewrites the CRC of the Ogg page starting at `at` to match its bytes, so
+// that a page changed on purpose still passes the framing's check.
+void FixOggPageCrc(Bytes& file, size_t at);
 
 }  // namespace audiotest

@@ -135,9 +135,9 @@ TEST_F(SoundFiles, OggIsDecodedUntilTheDecoderStops) {
     EXPECT_NEAR(stereoInfo.bytes / 4, kFrames, 2048);
 
     // The length in the file's last page is not trusted: a truncated file
-    // hands over only what decodes, and a last page claiming far more than
-    // it holds changes nothing.
-    const Bytes longer = MakeOgg(Tone(5 * kFrames, 1, 0.5f), 1);  // several pages
+    // hands over only what decodes (its whole pages), and a last page
+    // claiming far more than it holds changes nothing.
+    const Bytes longer = MakeOgg(Tone(20 * kFrames, 1, 0.5f), 1);  // several pages
     const BufferInfo whole = Load(longer);
     const BufferInfo part = Load(Cut(longer, longer.size() / 2));
     EXPECT_TRUE(part.loaded);
@@ -148,6 +148,7 @@ TEST_F(SoundFiles, OggIsDecodedUntilTheDecoderStops) {
     ASSERT_NE(lastPage, std::string::npos);
     PutU32(lying, lastPage + 6, 0x7FFFFFF0u);  // granule position, low word
     PutU32(lying, lastPage + 10, 0);
+    FixOggPageCrc(lying, lastPage);
     const BufferInfo lyingInfo = Load(lying);
     EXPECT_NEAR(lyingInfo.bytes, monoInfo.bytes, 2 * 2048) << "at most the last block's untrimmed tail";
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/DRUX_Impl.h"
 #include "engine/platform/sys/headless/HeadlessBackend.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
+#include "support/DrawnQuads.h"
 #include "support/HeadlessEngine.h"
 
 class Drawn : public ::testing::Test {
@@ -40,22 +41,7 @@ protected:
     }
     // The quads drawn between Begin and End, in order.
     std::vector<QuadRecord> QuadsOf(const std::function<void()>& draw) {
-        rec_->ForgetRecord();
-        drux().BeginDraw(nullptr);
-        draw();
-        drux().EndDraw();
-        std::vector<QuadRecord> quads;
-        for (const auto& d : rec_->Draws()) {
-            if (d.kind != DRUX_PRIM_QUADS) continue;
-            for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
-                QuadRecord q{};
-                for (int c = 0; c < 4; ++c) q.v[c] = d.vertices[i + size_t(c)];
-                q.texture = d.texture;
-                q.blend = d.blend;
-                quads.push_back(q);
-            }
-        }
-        return quads;
+        return test::DrawnQuads(drux(), platform_->backend(), draw);
     }
 
     std::unique_ptr<test::HeadlessPlatform> platform_;

@@ -37,11 +37,16 @@ public:
     }
 
 private:
+    // In memory where the system has a memory file system: rewriting files
+    // on a disk costs milliseconds a run where blocks are discarded.
     ScratchSource() : drux_(AcquireDrux(1)) {
-        char pattern[] = "/tmp/tavril-fuzz-XXXXXX";
-        if (const char* dir = ::mkdtemp(pattern)) {
-            folder_ = dir;
-            drux_->MountSource(dir, false);
+        for (const char* base : {"/dev/shm", "/tmp"}) {
+            std::string pattern = std::string(base) + "/tavril-fuzz-XXXXXX";
+            if (const char* dir = ::mkdtemp(pattern.data())) {
+                folder_ = dir;
+                drux_->MountSource(dir, false);
+                return;
+            }
         }
     }
 

@@ -1,35 +1,20 @@
 // Image files built in memory for the texture tests.
 #pragma once
 
-#include <stb_image_write.h>
-
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <vector>
 
+#include "support/PictureEncoding.h"
+
 // texel(x, y) gives 0xAARRGGBB.
 inline std::vector<uint8_t> MakePng(int w, int h, const std::function<uint32_t(int, int)>& texel) {
-    std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = texel(x, y);
-            uint8_t* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
-            p[0] = static_cast<uint8_t>(c >> 16);
-            p[1] = static_cast<uint8_t>(c >> 8);
-            p[2] = static_cast<uint8_t>(c);
-            p[3] = static_cast<uint8_t>(c >> 24);
-        }
+        for (int x = 0; x < w; ++x) argb[static_cast<size_t>(y) * w + x] = texel(x, y);
     }
-    std::vector<uint8_t> out;
-    stbi_write_png_to_func(
-        [](void* context, void* data, int size) {
-            auto* bytes = static_cast<std::vector<uint8_t>*>(context);
-            const auto* d = static_cast<const uint8_t*>(data);
-            bytes->insert(bytes->end(), d, d + size);
-        },
-        &out, w, h, 4, rgba.data(), w * 4);
-    return out;
+    return test::EncodeRgbaPng(w, h, argb);
 }
 
 inline void PutWord(std::vector<uint8_t>& b, size_t at, uint32_t v) {

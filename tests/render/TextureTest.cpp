@@ -64,12 +64,8 @@ TEST_F(HeadlessRender, BadImagesGiveNoTextureAndNoCrash) {
     std::vector<uint8_t> truncated(png.begin(), png.begin() + static_cast<ptrdiff_t>(png.size() / 2));
     std::vector<uint8_t> corrupt = png;
     for (size_t i = 60; i < corrupt.size() - 20; i += 7) corrupt[i] ^= 0xA5;
-    std::vector<uint8_t> huge = png;  // IHDR claims 100000 x 100000 (the decoder does not check CRCs)
-    PutWord(huge, 16, 0xA0860100u);   // big-endian 100000
-    PutWord(huge, 20, 0xA0860100u);
-    std::vector<uint8_t> tooWide = png;  // 8192 x 1: past this device's limit of 4096
-    PutWord(tooWide, 16, 0x00200000u);
-    PutWord(tooWide, 20, 0x01000000u);
+    const std::vector<uint8_t> huge = test::WithPngSize(png, 100000, 100000);
+    const std::vector<uint8_t> tooWide = test::WithPngSize(png, 8192, 1);  // past this device's limit of 4096
     const std::vector<uint8_t> jpegStart = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0};
     const std::vector<uint8_t> text = {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'};
     const std::vector<uint8_t> ddsMagicOnly = {'D', 'D', 'S', ' '};

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -100,6 +101,7 @@ bool RasteriseFont(const FontStyle& style, RasterFont* out, std::string* error) 
     const int descent = int(-(ft.face->size->metrics.descender >> 6));
     const int pad = style.outline;
     const int lineHeight = ascent + descent + 2 * pad;
+    const int cellHeight = std::max(lineHeight, int(std::lround(float(lineHeight) * style.cellLines)));
 
     std::array<Bitmap, 256> bitmaps;
     std::array<bool, 256> present{};
@@ -131,18 +133,18 @@ bool RasteriseFont(const FontStyle& style, RasterFont* out, std::string* error) 
         const int cellW = bm.w > 0 ? bm.w + 2 * pad : 0;
         if (penX + cellW + kGap > pageW) {
             penX = kGap;
-            penY += lineHeight + kGap;
+            penY += cellHeight + kGap;
         }
         r.x = penX;
         r.y = penY;
         r.w = cellW;
-        r.h = lineHeight;
+        r.h = cellHeight;
         r.before = bm.w > 0 ? bm.left - pad : 0;
         r.after = bm.advance - (r.before + cellW);
         penX += cellW + kGap;
     }
     int pageH = 1;
-    while (pageH < penY + lineHeight + kGap) pageH *= 2;
+    while (pageH < penY + cellHeight + kGap) pageH *= 2;
     out->page = Image(pageW, pageH, 0);
     out->lineHeight = lineHeight;
 

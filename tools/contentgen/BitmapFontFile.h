@@ -26,12 +26,15 @@ struct FontStyle {
     uint32_t fill = 0xFFFFFFFF; // white tints to any colour
     int outline = 0;            // pixels of outline around every glyph
     uint32_t outlineColour = 0xFF000000;
+    // Glyph cells this many lines tall, the ink at their top: a font that
+    // its users draw at a line spacing below 1 still gets whole lines.
+    float cellLines = 1.0f;
 };
 
 struct RasterFont {
     std::array<GlyphRecord, 256> glyphs;
     Image page{1, 1};
-    int lineHeight = 0;
+    int lineHeight = 0;  // of the ink; a glyph record's height is its cell's
 };
 
 // Fails (false, with a message) when FreeType cannot open the font.

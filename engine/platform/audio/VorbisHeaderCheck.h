@@ -1,13 +1,25 @@
-// A check of an Ogg Vorbis file's three header packets before the decoder
-// sees them. The decoder trusts sizes from the comment and setup headers: a
-// comment length past the packet makes it write before its allocation, and
-// codebook sizes (entries x dimensions) overflow its int arithmetic into a
-// bad allocation size. Files that trip either are refused here; so are
-// codebooks needing more than maxAllocation bytes in one piece, which the
-// decoder's arena could never hold anyway.
+// What the Vorbis decoder is given of an Ogg file, found first with the Ogg
+// framing library, so the pages are read exactly as the decoder will read
+// them:
+//  - only the first logical stream: the decoder would parse and keep the
+//    headers of every further link of a chained file at once;
+//  - and only when that stream's codebooks fit in maxCodebookBytes all
+//    together: the decoder sizes its tables by the entry counts a setup
+//    header claims, and a few bytes can claim millions of entries in each of
+//    up to 256 codebooks (gigabytes for a file of a few kilobytes).
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 
-bool VorbisHeadersAreSafe(std::span<const unsigned char> file, size_t maxAllocation);
+// The start of the file up to the end of its first logical stream; nothing
+// when that stream does not begin the file with its three Vorbis headers,
+// or when its codebooks are too large.
+std::optional<std::span<const unsigned char>> FirstVorbisStream(std::span<const unsigned char> file,
+                                                                size_t maxCodebookBytes);
+
+// The memory the decoder's tables take for the codebooks of a setup header
+// (the third header packet, whole); nothing when the codebooks cannot be
+// read. For tests and the check above.
+std::optional<size_t> CodebookBytes(std::span<const unsigned char> setup);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/platform/render/DxtBlocks.h"
+#include "engine/platform/render/PictureBudget.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ bool IsDdsData(const uint8_t* data, size_t size) { return data && size >= 4 && s
 bool DecodeDds(const uint8_t* d, size_t size, int maxSize, ImageData* out) {
     if (!IsDdsData(d, size) || size < kHeaderEnd) return false;
     const uint32_t h = Word(d, kHeightAt), w = Word(d, kWidthAt);
-    if (w == 0 || h == 0 || w > static_cast<uint32_t>(maxSize) || h > static_cast<uint32_t>(maxSize)) return false;
+    if (!PictureFitsBudget(w, h, maxSize)) return false;
     out->width = static_cast<int>(w);
     out->height = static_cast<int>(h);
     out->texels.clear();

@@ -10,5 +10,6 @@
 bool IsDdsData(const uint8_t* data, size_t size);
 // Compressed images keep their blocks (every level the file holds in full);
 // 32-bit images become Argb8 or Xrgb8 texels of level 0. False for anything
-// malformed, truncated, of another pixel format, or beyond maxSize.
+// malformed, truncated, of another pixel format, or beyond the picture
+// budget or maxSize.
 bool DecodeDds(const uint8_t* data, size_t size, int maxSize, ImageData* out);

@@ -16,6 +16,8 @@ bool AddPlayerRecordsContent(GameFolder& game, std::string* error);
 bool AddParticleContent(GameFolder& game, std::string* error);
 // The aquarium scenes, their scenery, the crab and the heroine.
 bool AddAquariumContent(GameFolder& game, std::string* error);
+// Fonts, menu windows, push buttons, speech balloons.
+bool AddGuiContent(GameFolder& game, std::string* error);
 
 // The fish models "fish1.kux" (a lone fish, orange with white bands) and
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
