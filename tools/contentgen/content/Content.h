@@ -23,6 +23,9 @@ bool AddGuiContent(GameFolder& game, std::string* error);
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
 // "fish2.png": a scene names them as the FISH models "fish1" and "fish2".
 void AddFishContent(GameFolder& game);
+// The splash pictures, the loading screen, the main menu's oyster and its
+// choices, the loading music and the menu's texts.
+bool AddFrontEndContent(GameFolder& game, std::string* error);
 
 // Everything, in the order the areas were built.
 bool BuildGameContent(GameFolder& game, std::string* error);
