@@ -358,7 +358,7 @@ void AddTexts(GameFolder& game) {
     ResourceScript& texts = game.Script(Source::Lang, "texts.zev");
     texts.Text("ClickMe", "Click to dive in");
     texts.Text("Loading", "Loading...");
-    texts.Text("MainMenu_Welcome", "Welcome back, %s!\\nThe sea is waiting.");
+    texts.Text("MainMenu_Welcome", "Hello, %s!\\nThe sea is waiting for you.");
     texts.Text("QRD_CopyLeft", "Tavril - a sample game, every picture and sound made in code");
 }
 
