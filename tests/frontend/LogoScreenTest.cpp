@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "FrontEndFixture.h"
+#include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "frontend/cLogo.h"
@@ -110,6 +111,7 @@ TEST_F(LogoScreen, APictureNarrowerThanTheScreenIsStretchedFromTheTopLeft) {
     WriteCopies({1});
     Watch();
     std::vector<QuadRecord> drawn;
+    int cursorQuads = 0;
     ASSERT_TRUE(Play({{"the first picture", [&] { return !shown.empty(); }, {}},
                       {"it was drawn", [&] { return true; },
                        [&] {
@@ -119,10 +121,13 @@ TEST_F(LogoScreen, APictureNarrowerThanTheScreenIsStretchedFromTheTopLeft) {
                                        QuadRecord q{};
                                        for (int k = 0; k < 4; ++k) q.v[k] = d.vertices[i + size_t(k)];
                                        drawn.push_back(q);
+                                   } else if (app->cursor && d.texture == app->cursor->Texture()) {
+                                       ++cursorQuads;
                                    }
                        }}},
                      10000));
     ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(cursorQuads, 0) << "no own cursor over the splash pictures";
     EXPECT_FLOAT_EQ(drawn[0].v[0].x, 0.0f);
     EXPECT_FLOAT_EQ(drawn[0].v[0].y, 0.0f);
     EXPECT_NEAR(drawn[0].v[2].x, 101 * 1.66f, 0.01f);

@@ -4,6 +4,9 @@
 // has, and deleted.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "FrontEndFixture.h"
 #include "aquarium/OysterObj.h"
 #include "engine/gui/GUIButton.h"
@@ -143,6 +146,18 @@ TEST_F(Profiles, SlotsAreChosenCreatedRefusedAndDeleted) {
     EXPECT_EQ(SavedSave().currentSlot, 3);
     EXPECT_STREQ(SavedProfile(5).playerName, gResMgr->TextByName("Emptily"));
     EXPECT_STREQ(SavedProfile(0).playerName, "Marina");
+}
+
+TEST_F(Profiles, AMalformedSlotFileIsMovedAsideWhenTheListOpens) {
+    SavePlayer(0, "Marina", true);
+    std::ofstream(PlayerFolder() / "User_4.dat", std::ios::binary) << "not a player";
+    ASSERT_TRUE(Play({{"the menu is up", [&] { return OysterIn(OYSTER_STATE_MENU); },
+                       [&] { ClickOysterWidget(MAINMENU_PROFILE); }},
+                      {"the slots", [&] { return WindowAtRest(USERS_WINDOW); }, {}}}));
+    EXPECT_EQ(Label(4), gResMgr->TextByName("Emptily")) << "read as a free slot";
+    EXPECT_EQ(Label(0), "Marina");
+    EXPECT_STREQ(gProfile.playerName, "Marina");
+    EXPECT_TRUE(std::filesystem::exists(PlayerFolder() / "User_4.dat.bad")) << "kept aside, not lost";
 }
 
 }  // namespace
