@@ -88,6 +88,12 @@ TEST_F(FrontEndGl, TheMainMenuWithItsOysterOpen) {
     EXPECT_TRUE(Gold(shot.At(109 - 98, 54))) << "its gold rim";
 }
 
+TEST_F(FrontEndGl, TheOptionsWindowOverTheMenu) {
+    const test::GlGameShot shot = Shot({SCREEN_MAINMENU, SCREEN_OPTIONS}, 90, "frontend-options.png");
+    ASSERT_FALSE(shot.pixels.empty());
+    EXPECT_TRUE(Gold(shot.At(512 - 218, 400))) << "the window's gold rim at its left edge";
+}
+
 TEST_F(FrontEndGl, ThePlayerSlotsOverTheMenu) {
     const test::GlGameShot shot = Shot({SCREEN_MAINMENU, SCREEN_PROFILES}, 90, "frontend-profiles.png");
     ASSERT_FALSE(shot.pixels.empty());
