@@ -35,6 +35,8 @@ namespace {
 
 // Each mount goes to the head of the search order: "fsdata" is searched
 // first, the program's own folder last.
+constexpr int kKeyEscape = 27;
+
 constexpr const char* kSources[] = {"data", "sound", "script", "levels", "image", "lang", "font", "fsdata"};
 
 }  // namespace
@@ -96,6 +98,8 @@ bool CApp::Update(float dt) {
     const bool quit = druxEngine::Update(dt);
     if (gTransition) gTransition->Update(dt);
     if (cursor) cursor->Advance(dt);
+    // Escape asks to leave a level only while it is being played.
+    if (game && game->state == GAMESTATE_PLAYING && platform->KeyWentDown(kKeyEscape)) game->AskQuit();
     return quit;
 }
 

@@ -9,6 +9,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     AddFishContent(game);
     if (!AddPlayerRecordsContent(game, error)) return false;
     if (!AddParticleContent(game, error)) return false;
+    if (!AddLevelPlayContent(game, error)) return false;
     if (!AddAquariumContent(game, error)) return false;
     if (!AddGuiContent(game, error)) return false;
     if (!AddFrontEndContent(game, error)) return false;

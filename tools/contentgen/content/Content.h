@@ -26,6 +26,9 @@ void AddFishContent(GameFolder& game);
 // The splash pictures, the loading screen, the main menu's oyster and its
 // choices, the loading music and the menu's texts.
 bool AddFrontEndContent(GameFolder& game, std::string* error);
+// The level list, the level files and the match-3 board's pictures, sounds,
+// music and texts.
+bool AddLevelPlayContent(GameFolder& game, std::string* error);
 
 // Everything, in the order the areas were built.
 bool BuildGameContent(GameFolder& game, std::string* error);

@@ -1,0 +1,128 @@
+// A match-3 level of the generated content in the running game on the
+// OpenGL device (offscreen), opened as the map opens it and played for a
+// moment: the board, its pieces and layers and a path being dragged are
+// drawn. A
+// screenshot is left in the build folder for a person to look at.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "GlFixture.h"
+#include "engine/platform/TickCount.h"
+#include "engine/resources/druxMusicMgr.h"
+#include "game/PlayerFiles.h"
+#include "game/ProfileBlock.h"
+#include "game/SaveBlock.h"
+#include "game/cjGame.h"
+#include "game/match3/cMatch3Snake.h"
+#include "launch/CApp.h"
+#include "launch/ScreenIds.h"
+#include "tools/contentgen/content/Content.h"
+
+namespace {
+
+class LevelShotApp : public CApp {
+public:
+    explicit LevelShotApp(test::GlTestBackend* gl) : gl_(gl) {}
+    bool Update(float dt) override {
+        CApp::Update(dt);
+        ++frames_;
+        if (frames_ == 1) {
+            ProfileDefaults();
+            std::strcpy(gProfile.playerName, "Shot");
+            gSave.currentSlot = -1;  // nothing is saved from this run
+            game->SelectGame(GAME_KIND_MATH3, "01", "level01");
+            ActivateScreen(SCREEN_GAME, true);
+            DeactivateScreen(SCREEN_LOGO);
+        }
+        // Once the board has swept in and is still, its own hint is shown as
+        // a path being dragged (this backend has no input).
+        cMatch3Snake& b = *game->match3;
+        if (game->state == GAMESTATE_PLAYING && !b.sweep.active && !b.sweep.requested && !b.settling &&
+            pathFrames_ < 0 && b.hint.count >= 3) {
+            pathFrames_ = 0;
+            path_ = b.hint;
+        }
+        if (pathFrames_ >= 0) ++pathFrames_;
+        return pathFrames_ > 30 || frames_ > 60 * 20;
+    }
+    bool Draw() override {
+        // Only drawn: the game never sees the path, so it is never released.
+        cMatch3Snake& b = *game->match3;
+        const int n = pathFrames_ >= 0 ? std::min(int(path_.count), 5) : 0;
+        for (int k = 0; k < n; ++k) {
+            b.pathCells[k] = path_.cells[k];
+            b.pathDirections[k] = k + 1 < n ? int(path_.directions[k]) : int(DIR_NONE);
+        }
+        b.pathLength = n;
+        CApp::Draw();
+        b.pathLength = 0;
+        // The last drawn frame: the one whose update ends the run is not drawn.
+        if (pathFrames_ == 30 && gl_->Gpu()) {
+            gl_->DrawableSize(&width, &height);
+            shot.assign(size_t(width) * size_t(height), 0);
+            gl_->Gpu()->ReadScreen({0, 0, width, height}, shot.data());
+        }
+        return false;
+    }
+    std::vector<uint32_t> shot;
+    int width = 0, height = 0;
+
+private:
+    test::GlTestBackend* gl_;
+    int frames_ = 0;
+    int pathFrames_ = -1;
+    MoveRecord path_;
+};
+
+TEST(LevelScreenshot, AMatch3LevelMidPlay) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const std::filesystem::path folder = std::filesystem::path(TAVRIL_BINARY_DIR) / "artifacts" / "level";
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    contentgen::GameFolder game;
+    std::string error;
+    ASSERT_TRUE(contentgen::BuildGameContent(game, &error)) << error;
+    ASSERT_TRUE(game.Write(folder, &error)) << error;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    setenv("XDG_DATA_HOME", (folder / "appdata").c_str(), 1);
+
+    auto* drux = static_cast<DRUX_Impl*>(AcquireDrux(1));
+    auto backend = std::make_unique<test::GlTestBackend>(1024, 768);
+    test::GlTestBackend* gl = backend.get();
+    drux->UseBackend(std::move(backend));
+    auto* app = new LevelShotApp(gl);
+    EXPECT_TRUE(app->Run(nullptr, "Tavril")) << SDL_GetError();
+    const std::vector<uint32_t> shot = app->shot;
+    const int w = app->width, h = app->height;
+    delete app;
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
+    drux->DropRef();
+    unsetenv("XDG_DATA_HOME");
+    std::filesystem::current_path(previous);
+
+    ASSERT_FALSE(shot.empty()) << "the level never reached play";
+    ASSERT_EQ(shot.size(), size_t(w) * size_t(h));
+    contentgen::Image image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.Set(x, y, shot[size_t(y) * size_t(w) + size_t(x)] | 0xFF000000u);
+    const std::vector<uint8_t> png = image.EncodePng();
+    const std::filesystem::path out = std::filesystem::path(TAVRIL_BINARY_DIR) / "artifacts" / "level-screenshot.png";
+    std::ofstream(out, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    RecordProperty("screenshot", out.string());
+
+    // Level 1's board spans columns 3-12 of rows 2-7 (board x 32, y 52):
+    // the gold plates in the middle are bright and warm, the empty rows
+    // above and below it are not drawn over.
+    auto pixel = [&](int x, int y) { return shot[size_t(y) * size_t(w) + size_t(x)]; };
+    const uint32_t gold = pixel(32 + 64 * 6 - 22, 52 + 64 * 5 - 22);  // a gold cell's corner, beside its piece
+    EXPECT_GT(int(gold >> 16 & 0xFF), 150) << std::hex << gold;
+    EXPECT_GT(int(gold >> 16 & 0xFF), int(gold & 0xFF)) << "warm: more red than blue";
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+// The level screen in the whole application on the headless backend, on
+// the generated content: a level opened as the map opens it, then played
+// through the real input queue: its start, pause, help, the quit question
+// by Escape, losing by time, and winning with the switch after the result
+// panel and the records on disk.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/gui/druxGUIObject.h"
+#include "engine/platform/TickCount.h"
+#include "game/PlayerFiles.h"
+#include "game/ProfileBlock.h"
+#include "game/SaveBlock.h"
+#include "game/cjGame.h"
+#include "game/hud/GameGui.h"
+#include "game/match3/cMatch3Snake.h"
+#include "game/messages/cjMessage.h"
+#include "game/panels/cLevelWin.h"
+#include "launch/CApp.h"
+#include "launch/MenuWindows.h"
+#include "launch/ScreenIds.h"
+#include "support/HeadlessEngine.h"
+#include "tools/contentgen/content/Content.h"
+
+namespace {
+
+// The application with a script of steps: each waits for its condition,
+// then acts once; the run ends after the last step or at the frame limit.
+class ScriptedApp : public CApp {
+public:
+    struct Step {
+        std::string what;
+        std::function<bool()> until;
+        std::function<void()> then;
+    };
+    explicit ScriptedApp(sys::HeadlessBackend& backend) : backend_(backend) {}
+    bool Update(float dt) override {
+        const bool quit = CApp::Update(dt);
+        ++frames;
+        if (next < steps.size() && steps[next].until()) {
+            if (steps[next].then) steps[next].then();
+            ++next;
+        }
+        return quit || next == steps.size() || frames > frameLimit;
+    }
+    std::string Stuck() const { return next < steps.size() ? steps[next].what : ""; }
+    // Queues a click (press and release one frame apart) at a logical point.
+    void Click(float x, float y) {
+        const uint32_t t = DruxTickCount();
+        backend_.QueueEvent(t + 1, test::MouseMove(int(x), int(y)));
+        backend_.QueueEvent(t + 1, test::ButtonDown(1, int(x), int(y)));
+        backend_.QueueEvent(t + 40, test::ButtonUp(1, int(x), int(y)));
+    }
+    void Key(int vk) {
+        const uint32_t t = DruxTickCount();
+        backend_.QueueEvent(t + 1, test::KeyDown(vk));
+        backend_.QueueEvent(t + 40, test::KeyUp(vk));
+    }
+    std::vector<Step> steps;
+    size_t next = 0;
+    int frames = 0;
+    int frameLimit = 60 * 60;
+
+private:
+    sys::HeadlessBackend& backend_;
+};
+
+class LevelScreen : public HeadlessEngine {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tavril-level-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data());
+        contentgen::GameFolder game;
+        std::string error;
+        ASSERT_TRUE(contentgen::BuildGameContent(game, &error)) << error;
+        ASSERT_TRUE(game.Write(root_, &error)) << error;
+        previous_ = std::filesystem::current_path();
+        std::filesystem::current_path(root_);
+        setenv("XDG_DATA_HOME", (root_ / "appdata").c_str(), 1);
+        backend().SetDesktopSize(1024, 768);
+        app_ = new ScriptedApp(backend());
+    }
+    void TearDown() override {
+        delete app_;
+        unsetenv("XDG_DATA_HOME");
+        std::filesystem::current_path(previous_);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    // The first step: a player in slot 0 opens the first level as the map
+    // does it (the choice, then the switch to the level screen).
+    void OpenLevel(int kind, const char* id, const char* file) {
+        app_->steps.push_back({"the start-up", [] { return true; }, [=, this] {
+                                   ProfileDefaults();
+                                   std::strcpy(gProfile.playerName, "Tester");
+                                   gSave.currentSlot = 0;
+                                   gProfile.currentLevel = 0;
+                                   app_->game->SelectGame(kind, id, file);
+                                   app_->ActivateScreen(SCREEN_GAME, true);
+                                   app_->DeactivateScreen(SCREEN_LOGO);
+                               }});
+        Wait("the level plays", [this] { return app_->game->state == GAMESTATE_PLAYING; });
+    }
+    void Wait(const std::string& what, std::function<bool()> until, std::function<void()> then = {}) {
+        app_->steps.push_back({what, std::move(until), std::move(then)});
+    }
+    void Do(const std::string& what, std::function<void()> then) { Wait(what, [] { return true; }, std::move(then)); }
+    void Run() {
+        ASSERT_TRUE(app_->Run(nullptr, "Tavril"));
+        EXPECT_EQ(app_->Stuck(), "") << "the script stopped at this step";
+    }
+    int State() const { return app_->game->state; }
+    // The centre of a menu widget, where a click finds it.
+    static bool CentreOf(int id, float* x, float* y) {
+        const druxGUIObject* w = gGuiMgr ? gGuiMgr->FindWidget(id) : nullptr;
+        if (!w) return false;
+        *x = (w->rect.x1 + w->rect.x2) / 2;
+        *y = (w->rect.y1 + w->rect.y2) / 2;
+        return true;
+    }
+
+    std::filesystem::path root_, previous_;
+    ScriptedApp* app_ = nullptr;
+    int openedAt_ = 0;
+};
+
+TEST_F(LevelScreen, StartsPausesOpensHelpAndLeavesByEscape) {
+    OpenLevel(GAME_KIND_MATH3, "01", "level01");
+    Do("the level's music plays", [this] {
+        EXPECT_TRUE(drux().IsMusicPlaying(app_->game->levelMusic));
+        EXPECT_EQ(gProfile.levelState, LEVELSTATE_PLAYING);
+    });
+    Wait("the HUD is in", [this] { return app_->game->hud->IsShown(); }, [this] { app_->Click(990, 40); });
+    Wait("paused by the HUD", [this] { return State() == GAMESTATE_PAUSED; });
+    Wait("the HUD has gone", [this] { return !app_->game->hud->showing && !app_->game->hud->sliding; },
+         [this] {
+             EXPECT_FALSE(app_->game->match3->IsRunning());
+             app_->Click(500, 400);
+         });
+    Wait("playing again", [this] { return State() == GAMESTATE_PLAYING && app_->game->hud->IsShown(); },
+         [this] { app_->Key(112); });
+    Wait("F1 opens the help", [this] { return State() == GAMESTATE_HELP; }, [this] { openedAt_ = app_->frames; });
+    Wait("the help is open", [this] { return app_->frames > openedAt_ + 60; }, [this] { app_->Click(500, 400); });
+    Wait("the help closes", [this] { return State() == GAMESTATE_PLAYING; }, [this] { app_->Key(27); });
+    Wait("Escape asks to quit", [this] { return State() == GAMESTATE_ASK_QUIT; });
+    Wait("the question is in", [this] {
+        const GUIWindow* w = FindMenuWidget<GUIWindow>(EXIT_WINDOW);
+        return w && w->motion == 0;
+    }, [this] {
+        float x = 0, y = 0;
+        ASSERT_TRUE(CentreOf(ASK_YES, &x, &y));
+        app_->Click(x, y);
+    });
+    Wait("leaving", [this] { return State() == GAMESTATE_LEAVING; });
+    Wait("back at the main menu", [this] { return app_->IsActive(SCREEN_MAINMENU) && !app_->IsActive(SCREEN_GAME); },
+         [this] {
+             EXPECT_EQ(gProfile.hasSavedGame, 1) << "the board is kept to be continued";
+             EXPECT_EQ(gProfile.levelState, LEVELSTATE_PLAYING);
+         });
+    Run();
+}
+
+TEST_F(LevelScreen, RunningOutOfTimeLosesAndRestartsWithFullTime) {
+    OpenLevel(GAME_KIND_MATH3, "01", "level01");
+    Do("a click starts the clock", [this] { app_->Click(20, 740); });
+    Wait("the clock runs", [this] { return app_->game->clockStarted; }, [] { gProfile.timeLeft = 350.0f; });
+    Wait("lost by time", [this] { return State() == GAMESTATE_LOST; }, [this] {
+        EXPECT_TRUE(app_->game->messages->active) << "\"LevelTime\" falls";
+    });
+    Wait("the loss is kept", [this] { return app_->game->lostStep == 1; }, [] {
+        EXPECT_EQ(gProfile.levelState, LEVELSTATE_LOST);
+        EXPECT_EQ(gProfile.levelScore, 0);
+    });
+    Wait("the level starts again", [this] { return State() == GAMESTATE_INTRO; },
+         [] { EXPECT_EQ(gProfile.timeLeft, float(gProfile.timeLimit)) << "with its full time"; });
+    Wait("and plays", [this] { return State() == GAMESTATE_PLAYING; });
+    Run();
+}
+
+TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
+    OpenLevel(GAME_KIND_MATH3, "01", "level01");
+    Do("a click starts the clock", [this] { app_->Click(20, 740); });
+    Wait("the clock runs for a while", [this] { return app_->game->playedMs >= 2000.0f; }, [this] {
+        gProfile.levelScore = 420;
+        for (BoardCell& c : app_->game->match3->cells) c.gold = 0;  // the last gold collected
+    });
+    Wait("won", [this] { return State() == GAMESTATE_COMPLETE; });
+    Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [this] {
+        EXPECT_EQ(gProfile.currentLevel, 1);
+        EXPECT_EQ(gProfile.levelsReached, 1);
+        EXPECT_GE(gProfile.levelCup[0], CUP_SILVER) << "most of the time left";
+        EXPECT_GE(gProfile.levelBestTime[0], 2.0f);
+        EXPECT_LT(gProfile.levelBestTime[0], 3.0f);
+        EXPECT_EQ(gProfile.levelBestScore[0], 420);
+        EXPECT_EQ(app_->game->results.levelIndex, 0);
+        openedAt_ = app_->frames;
+    });
+    // The panel takes its OK once it has shown its lines.
+    Wait("the panel has shown its lines", [this] { return app_->frames > openedAt_ + 120; },
+         [this] { app_->Click(512, 600); });
+    Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); },
+         [] { EXPECT_EQ(gProfile.levelScore, 0); });
+    Run();
+    // What was saved at the completion is on disk.
+    const int total = gProfile.totalScore;
+    EXPECT_GT(total, 420) << "the level score and the time bonus";
+    LoadProfile(0);
+    EXPECT_EQ(gProfile.totalScore, total);
+    EXPECT_EQ(gProfile.currentLevel, 1);
+    EXPECT_EQ(gProfile.hasSavedGame, 0);
+}
+
+}  // namespace
