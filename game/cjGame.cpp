@@ -209,7 +209,7 @@ void cjGame::UpdateQuestion(int window, int acted) {
 
 void cjGame::UpdateLeaving() {
     if (hud->IsShown()) hud->Hide();
-    if (hud->showing || hud->sliding || !QuestionAtRest(EXIT_WINDOW)) return;
+    if (!hud->IsHidden() || !QuestionAtRest(EXIT_WINDOW)) return;
     SwitchTo(SCREEN_MAINMENU, TRANSITION_BUBBLES);
 }
 
@@ -328,7 +328,7 @@ void cjGame::UpdatePaused(float dt) {
         hud->Hide();
         return;
     }
-    if (!hud->showing && !hud->sliding && platform->KeyWentDown(1)) {
+    if (hud->IsHidden() && platform->KeyWentDown(1)) {
         state = GAMESTATE_PLAYING;
         currentGame->Start();
         hud->Show();

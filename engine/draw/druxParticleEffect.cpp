@@ -68,9 +68,10 @@ void UnitFrom(float ex, float ey, float px, float py, float* ux, float* uy) {
 }  // namespace
 
 druxParticleEffect::druxParticleEffect(const char* fileName, const druxAnimation* animation)
-    : platform_(AcquireDrux(1)) {
-    ClearParameters();
-    Load(fileName);
+    : druxParticleEffect(ReadSettings(fileName), animation) {}
+
+druxParticleEffect::druxParticleEffect(const ParticleEffectSettings& settings, const druxAnimation* animation)
+    : platform_(AcquireDrux(1)), settings_(settings) {
     if (animation) {
         animation_ = std::make_unique<druxAnimation>(*animation);
         animation_->ShowFrame(settings_.firstFrame);
@@ -92,13 +93,15 @@ druxParticleEffect::~druxParticleEffect() {
 
 // --- the file ----------------------------------------------------------------
 
-bool druxParticleEffect::Load(const char* fileName) {
+ParticleEffectSettings druxParticleEffect::ReadSettings(const char* fileName) {
+    ParticleEffectSettings settings;
+    settings.Clear();
     druxFileReader reader;
     reader.Open(fileName);
-    return ReadParticleEffectFile(reader, settings_);
+    ReadParticleEffectFile(reader, settings);
+    return settings;
 }
 
-void druxParticleEffect::ClearParameters() { settings_.Clear(); }
 
 void druxParticleEffect::ResetGraphs() { settings_.ResetGraphs(); }
 

@@ -46,6 +46,11 @@ public:
     // frame, with the file's blend mode). The new effect is stopped and
     // empty.
     druxParticleEffect(const char* fileName, const druxAnimation* animation);
+    // The same from settings read before: owners that make many effects of
+    // one file (a message's letters) read it once.
+    druxParticleEffect(const ParticleEffectSettings& settings, const druxAnimation* animation);
+    // A file's settings; cleared ones for a missing or foreign file.
+    static ParticleEffectSettings ReadSettings(const char* fileName);
     druxParticleEffect(const druxParticleEffect&) = delete;
     druxParticleEffect& operator=(const druxParticleEffect&) = delete;
     ~druxParticleEffect();
@@ -90,8 +95,6 @@ public:
     float EmitterY() const { return currentY_; }
 
 private:
-    bool Load(const char* fileName);
-    void ClearParameters();
     void ResetGraphs();
     void LoadMaskImage();
     void LoadPathImage();

@@ -106,6 +106,9 @@ public:
 
     // True when a path of three or more exists; fills the hint record.
     bool FindMoves();
+    // The walk from every cell the last move search made (a count under 3
+    // is no move).
+    const std::vector<MoveRecord>& MoveRecords() const { return records_; }
     void UpdateCrab();
     void UpdateNoMoves(float dt);
     void UpdateHints();

@@ -1,38 +1,55 @@
 #include "game/messages/cjMessage.h"
 
-#include <algorithm>
-
+#include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxBitmapFont.h"
+#include "engine/draw/druxParticleEffect.h"
+#include "game/messages/SpriteFall.h"
 
-void cjMessage::Show(druxBitmapFont* font, float x, float y, float firstDelay, float fadeRate, float /*delayStep*/,
-                     float scale, float lineSpacing, const char* text) {
-    if (!text || !text[0]) return;
-    lines_.push_back({font, x, y, scale, lineSpacing, firstDelay, 1.0f + 1.0f / std::max(fadeRate, 0.1f), fadeRate,
-                      text});
-    active = true;
+cjMessage::cjMessage() : bubbleSettings_(druxParticleEffect::ReadSettings("bubbles2.qliv")) {
+    bubbleTexture_ = platform->LoadImageTexture("bubbles.png", 0, false);
+    bubble_ = std::make_unique<druxAnimation>(bubbleTexture_, 1, 1.0f, 0.0f, 0.0f, 64.0f, 64.0f);
+    bubble_->hotX = bubble_->hotY = 32.0f;
+    bubble_->quad.blend = 0;  // additive
+    bubble_->SetTint(0xFFFFFFFFu);
+    bubble_->SetDepth(0.0f);
 }
 
-void cjMessage::UpdateAll(float dt) {
-    for (Line& l : lines_) {
-        if (l.wait > 0.0f) {
-            l.wait -= dt;
+cjMessage::~cjMessage() {
+    bubble_.reset();
+    if (!IsNoTexture(bubbleTexture_)) platform->ReleaseTexture(bubbleTexture_);
+}
+
+void cjMessage::Show(druxBitmapFont* font, float x, float y, float firstDelay, float fadeRate, float delayStep,
+                     float scale, float lineSpacing, const char* text) {
+    if (!font || !text) return;
+    font->scale = scale;
+    font->lineSpacing = lineSpacing;
+    const float p = font->proportion;
+    const float startX = x - font->TextWidth(text, true) / 2.0f;
+    float pen = startX;
+    float delay = firstDelay;
+    for (const auto* c = reinterpret_cast<const unsigned char*>(text); *c; ++c) {
+        if (*c == '\n') {
+            pen = startX;
+            y += font->height * scale * lineSpacing;
             continue;
         }
-        l.life -= dt;
+        // A byte the font lacks makes no letter and takes the room of '?',
+        // as the width measure counts it, so the centring holds.
+        const bool has = font->glyphs[*c] != nullptr;
+        const int g = has ? *c : '?';
+        if (!font->glyphs[g]) continue;
+        const float a = font->before[g], w = font->glyphs[g]->w, b = font->after[g];
+        const float d = (w + b - a) / 2.0f;
+        if (has && *c != ' ') {
+            Add(new SpriteFall(*font->glyphs[g], pen + p * scale * (a + d), y, d, scale, delay, fadeRate,
+                               bubbleSettings_, bubble_.get()));
+            delay += delayStep;
+        }
+        pen += p * scale * (a + w + b);
     }
-    lines_.erase(std::remove_if(lines_.begin(), lines_.end(), [](const Line& l) { return l.life <= 0.0f; }),
-                 lines_.end());
-    active = !lines_.empty();
 }
 
-void cjMessage::DrawAll() {
-    for (const Line& l : lines_) {
-        if (!l.font || l.wait > 0.0f) continue;
-        const float alpha = std::clamp(l.life * l.fadeRate, 0.0f, 1.0f);
-        // A shared font: its fields are set before every use.
-        l.font->scale = l.scale;
-        l.font->lineSpacing = l.lineSpacing;
-        l.font->SetTint((uint32_t(alpha * 255.0f) << 24) | 0xFFFFFFu);
-        l.font->DrawString(l.x, l.y - l.font->height * l.scale * 0.5f, FONT_ALIGN_CENTRE, l.text.c_str());
-    }
+void cjMessage::Add(cjMessageObj* object) {
+    if (objects_.Add(object)) active = true;
 }

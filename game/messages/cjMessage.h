@@ -1,32 +1,52 @@
-// Falling-letter texts: the praise of a long chain, "Level Complete", the
-// reason a level was lost. The level screen waits on the active flag.
-//
-// STAND-IN for the presentation work: a shown text is drawn whole, centred
-// on x with the given font and scale, fades at the given rate and is gone
-// after about 1/fadeRate + 1 s. The level presentation replaces it with the
-// letters, their bubbles and their timings; the callers stay as they are.
+// Falling-letter texts: the praise of a long chain, "Level Complete", why a
+// level was lost. Show lays a text out as letters that appear one after
+// another; the owner updates and draws every frame and may wait until the
+// active flag falls. Up to 1,023 letters live at once (slot 0 is never
+// used); a letter without a free slot is dropped.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <memory>
 
+#include "engine/core/druxBasic.h"
+#include "engine/draw/ParticleEffectFile.h"
+#include "engine/platform/DrawRecords.h"
+#include "game/FixedSlots.h"
+#include "game/messages/cjMessageObj.h"
+
+class druxAnimation;
 class druxBitmapFont;
 
-class cjMessage {
+class cjMessage : public druxBasic {
 public:
+    static constexpr int kSlots = 1024;
+
+    cjMessage();
+    ~cjMessage() override;
+    cjMessage(const cjMessage&) = delete;
+    cjMessage& operator=(const cjMessage&) = delete;
+
+    // Centred on x by the widest line; the first line stands on y. Leaves
+    // the font's scale and line spacing set (a shared font is set before
+    // every use anyway). Each letter that is not a blank waits delay step
+    // longer than the one before.
     void Show(druxBitmapFont* font, float x, float y, float firstDelay, float fadeRate, float delayStep, float scale,
               float lineSpacing, const char* text);
-    void DrawAll();
-    void UpdateAll(float dt);
+    // Takes ownership, also of an object it has no room for.
+    void Add(cjMessageObj* object);
+    void DrawAll() { objects_.DrawAll(); }
+    void UpdateAll(float dt) { active = objects_.UpdateAll(dt); }
 
-    // Some text is still on its way.
+    int LiveCount() const { return objects_.LiveCount(); }
+    // Slot 1-1023; null when empty.
+    const cjMessageObj* At(int slot) const { return objects_.At(slot); }
+
+    // Some letter is still on its way.
     bool active = false;
 
 private:
-    struct Line {
-        druxBitmapFont* font;
-        float x, y, scale, lineSpacing, wait, life, fadeRate;
-        std::string text;
-    };
-    std::vector<Line> lines_;
+    FixedSlots<cjMessageObj, kSlots> objects_;
+    TextureHandle bubbleTexture_{};
+    std::unique_ptr<druxAnimation> bubble_;
+    // "bubbles2.qliv", read once: a long text makes many letters at once.
+    ParticleEffectSettings bubbleSettings_;
 };

@@ -2,7 +2,8 @@
 // the generated content: a level opened as the map opens it, then played
 // through the real input queue: its start, pause, help, the quit question
 // by Escape, losing by time, and winning with the switch after the result
-// panel and the records on disk.
+// panel and the records on disk; and the first level won by a scripted
+// player dragging the board's own paths.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,11 +23,13 @@
 #include "game/hud/GameGui.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/messages/cjMessage.h"
+#include "game/panels/cHelp.h"
 #include "game/panels/cLevelWin.h"
 #include "launch/CApp.h"
 #include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
 #include "support/HeadlessEngine.h"
+#include "support/Match3Player.h"
 #include "tools/contentgen/content/Content.h"
 
 namespace {
@@ -63,10 +66,25 @@ public:
         backend_.QueueEvent(t + 1, test::KeyDown(vk));
         backend_.QueueEvent(t + 40, test::KeyUp(vk));
     }
+    // Queues a drag: a press on the first point, a move through each of
+    // the others two frames apart, a release on the last.
+    void Drag(const std::vector<test::ScreenPoint>& points) {
+        uint32_t t = DruxTickCount() + 1;
+        backend_.QueueEvent(t, test::MouseMove(int(points.front().x), int(points.front().y)));
+        backend_.QueueEvent(t, test::ButtonDown(1, int(points.front().x), int(points.front().y)));
+        for (size_t i = 1; i < points.size(); ++i) {
+            t += 34;
+            backend_.QueueEvent(t, test::MouseMove(int(points[i].x), int(points[i].y)));
+        }
+        t += 34;
+        backend_.QueueEvent(t, test::ButtonUp(1, int(points.back().x), int(points.back().y)));
+        busyUntil = t + 50;
+    }
     std::vector<Step> steps;
     size_t next = 0;
     int frames = 0;
     int frameLimit = 60 * 60;
+    uint32_t busyUntil = 0;  // the tick after the last queued drag
 
 private:
     sys::HeadlessBackend& backend_;
@@ -140,7 +158,7 @@ TEST_F(LevelScreen, StartsPausesOpensHelpAndLeavesByEscape) {
     });
     Wait("the HUD is in", [this] { return app_->game->hud->IsShown(); }, [this] { app_->Click(990, 40); });
     Wait("paused by the HUD", [this] { return State() == GAMESTATE_PAUSED; });
-    Wait("the HUD has gone", [this] { return !app_->game->hud->showing && !app_->game->hud->sliding; },
+    Wait("the HUD has gone", [this] { return app_->game->hud->IsHidden(); },
          [this] {
              EXPECT_FALSE(app_->game->match3->IsRunning());
              app_->Click(500, 400);
@@ -148,7 +166,10 @@ TEST_F(LevelScreen, StartsPausesOpensHelpAndLeavesByEscape) {
     Wait("playing again", [this] { return State() == GAMESTATE_PLAYING && app_->game->hud->IsShown(); },
          [this] { app_->Key(112); });
     Wait("F1 opens the help", [this] { return State() == GAMESTATE_HELP; }, [this] { openedAt_ = app_->frames; });
-    Wait("the help is open", [this] { return app_->frames > openedAt_ + 60; }, [this] { app_->Click(500, 400); });
+    Wait("the help is open", [this] { return app_->frames > openedAt_ + 60; }, [this] {
+        const cHelp& help = *app_->game->help;  // its OK sits centred below the page
+        app_->Click(help.motion.x, help.motion.y + 202.0f);
+    });
     Wait("the help closes", [this] { return State() == GAMESTATE_PLAYING; }, [this] { app_->Key(27); });
     Wait("Escape asks to quit", [this] { return State() == GAMESTATE_ASK_QUIT; });
     Wait("the question is in", [this] {
@@ -204,8 +225,10 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
         openedAt_ = app_->frames;
     });
     // The panel takes its OK once it has shown its lines.
-    Wait("the panel has shown its lines", [this] { return app_->frames > openedAt_ + 120; },
-         [this] { app_->Click(512, 600); });
+    Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
+        const cLevelWin& panel = *app_->game->resultPanel;  // its OK sits centred below the lines
+        app_->Click(panel.motion.x, panel.motion.y + 202.0f);
+    });
     Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); },
          [] { EXPECT_EQ(gProfile.levelScore, 0); });
     Run();
@@ -216,6 +239,43 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
     EXPECT_EQ(gProfile.totalScore, total);
     EXPECT_EQ(gProfile.currentLevel, 1);
     EXPECT_EQ(gProfile.hasSavedGame, 0);
+}
+
+// The first level won as a player wins it: the scripted player drags the
+// paths the board's own move search finds, through the real input queue,
+// until no gold is left; then the result panel closes to the map and the
+// profile on disk holds the level.
+TEST_F(LevelScreen, AScriptedPlayerWinsTheFirstLevelThroughTheInputQueue) {
+    app_->frameLimit = 60 * 60 * 5;  // five minutes of play at most
+    OpenLevel(GAME_KIND_MATH3, "01", "level01");
+    Do("a click starts the clock", [this] { app_->Click(20, 740); });
+    int drags = 0;
+    Wait("won by the board's own paths", [this, &drags] {
+        if (State() == GAMESTATE_COMPLETE) return true;
+        if (State() == GAMESTATE_PLAYING && DruxTickCount() >= app_->busyUntil) {
+            const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(*app_->game->match3);
+            if (!path.empty()) {
+                app_->Drag(path);
+                ++drags;
+            }
+        }
+        return false;
+    });
+    Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
+        const cLevelWin& panel = *app_->game->resultPanel;
+        app_->Click(panel.motion.x, panel.motion.y + 202.0f);
+    });
+    Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
+    Run();
+    EXPECT_GE(drags, 5) << "the gold takes more than a few paths";
+    const int score = gProfile.levelBestScore[0], total = gProfile.totalScore;
+    EXPECT_GT(score, 0);
+    LoadProfile(0);
+    EXPECT_EQ(gProfile.currentLevel, 1);
+    EXPECT_EQ(gProfile.levelsReached, 1);
+    EXPECT_EQ(gProfile.levelBestScore[0], score);
+    EXPECT_EQ(gProfile.totalScore, total);
+    EXPECT_GE(gProfile.levelCup[0], CUP_BRONZE);
 }
 
 }  // namespace

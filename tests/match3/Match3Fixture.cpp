@@ -8,6 +8,7 @@
 #include "game/pieces/cGameObj.h"
 #include "game/pieces/cGameObjMgr.h"
 #include "game/ProfileBlock.h"
+#include "support/GlyphFont.h"
 #include "tools/contentgen/Image.h"
 #include "tools/contentgen/ResourceScript.h"
 
@@ -118,6 +119,18 @@ void Match3Test::DeclareAnimations(std::initializer_list<const char*> names) {
         a.mode = {"LOOP"};
         script.Animation(a);
     }
+    folder_.Write("test.zev", script.Source());
+    resources_ = std::make_unique<druxResMgr>();
+    resources_->LoadScript("test.zev");
+    gResMgr = resources_.get();
+}
+
+void Match3Test::DeclareMessageFont() {
+    folder_.Write("msg.fnt", test::PrintableFontFile(12, 20));
+    contentgen::ResourceScript script("test.zev");
+    script.Font({"msg_font", "msg.fnt"});
+    for (const char* key : {"Praising_00", "Praising_01", "Praising_02", "Praising_03", "Praising_04"})
+        script.Text(key, "Well done");
     folder_.Write("test.zev", script.Source());
     resources_ = std::make_unique<druxResMgr>();
     resources_->LoadScript("test.zev");

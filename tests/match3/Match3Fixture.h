@@ -43,6 +43,10 @@ protected:
     // A resource manager over the test folder with one small animation of
     // each named kind (4 frames of 8 x 8 pixels).
     void DeclareAnimations(std::initializer_list<const char*> names);
+    // A resource manager over the test folder with the board's message font
+    // (every printable byte) and its praise texts, so praise and pop-ups
+    // make their letters.
+    void DeclareMessageFont();
 
     // Runs frames on the real frame loop; each frame ticks and updates the
     // board, as the level screen does.

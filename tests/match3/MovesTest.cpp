@@ -18,6 +18,7 @@ class Moves : public Match3Test {
 protected:
     void SetUp() override {
         Match3Test::SetUp();
+        DeclareMessageFont();
         board_ = std::make_unique<cMatch3Snake>();
         board_->boardX = 64.0f;
         board_->boardY = 64.0f;
@@ -80,7 +81,7 @@ TEST_F(Moves, SixCellsReachTheFirstChainTier) {
     EXPECT_EQ(gProfile.powerMeter, 60 + 30);
     // Either a praise or "x2" with 6 points a cell.
     EXPECT_TRUE(gProfile.levelScore == 18 || gProfile.levelScore == 18 + 36) << gProfile.levelScore;
-    EXPECT_TRUE(board_->messages->active);
+    EXPECT_GT(board_->messages->LiveCount(), 0) << "the praise falls in letters";
 }
 
 TEST_F(Moves, DraggingBackShortensAndTheFinderBridgesThroughTheKind) {

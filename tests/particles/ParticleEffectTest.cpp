@@ -469,4 +469,30 @@ TEST_F(Effect, KnownSeedReproducesTheEffect) {
     EXPECT_NE(run(2025), first);
 }
 
+TEST_F(Effect, SettingsReadOnceMakeTheSameEffectAsTheFile) {
+    contentgen::GameFolder game;
+    std::string error;
+    ASSERT_TRUE(contentgen::AddParticleContent(game, &error)) << error;
+    Save("bubbles2.qliv", *game.File(contentgen::Source::Data, "bubbles2.qliv"));
+    const ParticleEffectSettings settings = druxParticleEffect::ReadSettings("bubbles2.qliv");
+    EXPECT_GT(settings.maxParticles, 0);
+    auto run = [&](bool fromFile) {
+        drux().SeedRandom(77);
+        auto fx = fromFile ? std::make_unique<druxParticleEffect>("bubbles2.qliv", Animation())
+                           : std::make_unique<druxParticleEffect>(settings, Animation());
+        fx->StartEmittingAt(300, 400);
+        for (int frame = 0; frame < 40; ++frame) fx->Advance(0.016f);
+        std::vector<float> trace;
+        for (int i = 0; i < fx->LiveCount(); ++i) {
+            const EffectParticle& p = fx->Particle(i);
+            trace.insert(trace.end(), {p.x, p.y, p.size, p.alpha});
+        }
+        return trace;
+    };
+    const std::vector<float> fromFile = run(true);
+    EXPECT_FALSE(fromFile.empty());
+    EXPECT_EQ(run(false), fromFile);
+    EXPECT_EQ(druxParticleEffect::ReadSettings("missing.qliv").maxParticles, 0) << "no file: cleared settings";
+}
+
 }  // namespace

@@ -8,6 +8,8 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     if (!AddStartupContent(game, error)) return false;
     AddFishContent(game);
     if (!AddPlayerRecordsContent(game, error)) return false;
+    if (!AddPresentationContent(game, error)) return false;
+    if (!AddEffectContent(game, error)) return false;
     if (!AddParticleContent(game, error)) return false;
     if (!AddLevelPlayContent(game, error)) return false;
     if (!AddAquariumContent(game, error)) return false;
