@@ -190,7 +190,7 @@ protected:
         return p;
     }
 
-    test::XvfbDisplay display_{1280, 1024};
+    test::XvfbDisplay display_{1024, 768};
     test::TempFolder folder_;
     const std::string home_ = std::getenv("HOME") ? std::getenv("HOME") : "";
     std::string asan_;
@@ -200,11 +200,12 @@ protected:
 
 TEST_F(GameOnXvfb, AFirstRunPlayedWithTheMouseAndKeyboardEndsByAltF4WithZero) {
     ASSERT_TRUE(Start()) << "no window named Tavril";
-    Sleep(1500);
-    const Screen logo = Shoot("1-logo");
-    ASSERT_GT(logo.width, 0) << "no screenshot";
-    // The logo card's water: blue at the middle of its left side.
-    EXPECT_GT(logo.Channel(100, 512, 2), logo.Channel(100, 512, 0) + 30);
+    // The first splash picture's water: blue at the middle of its left side.
+    const auto splashShown = [&] {
+        const Screen s = Shoot("1-logo");
+        return s.width > 0 && s.Channel(100, 512, 2) > s.Channel(100, 512, 0) + 30;
+    };
+    ASSERT_TRUE(Until(splashShown, [&] { Sleep(300); }, 30000)) << "no splash picture";
 
     // Clicks skip the pictures and end the loading, until the main menu's
     // bright water shows with the name window's dark edit box over the
