@@ -6,6 +6,7 @@
 #include "engine/resources/ScriptValues.h"
 #include "engine/resources/druxResMgr.h"
 #include "game/levels/LevelFileText.h"
+#include "game/match3/Enemy.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/pieces/cGameObj.h"
 #include "game/pieces/cGameObjMgr.h"
@@ -30,7 +31,6 @@ bool cMatch3Snake::ReadLevelFile(const char* fileName) {
     pieces->Clear();
     for (BoardCell& c : cells) c = BoardCell();
     duelOn = false;
-    duel = DuelSetup();
     lifeAward = manaAward = 0;
     lifeChance = manaChance = lifeIncrement = manaIncrement = 0;
     playerToMove = true;
@@ -148,12 +148,12 @@ void cMatch3Snake::ReadEnemy(LevelFileText& file) {
         for (const auto& entry : kEnemyKeys) {
             if (token.find(entry.text) == std::string::npos) continue;
             switch (entry.key) {
-                case EK_ID: duel.enemyId = file.NextInt(); break;
+                case EK_ID: opponent->LoadEnemyConfig(file.NextInt()); break;
                 case EK_MAX_POINTS:
                     enemyPoints = enemyMaxPoints = file.NextInt();
                     playerLife = gProfile.playerLife;
                     break;
-                case EK_MAX_MAGIC: duel.manaMaximum = file.NextInt(); break;
+                case EK_MAX_MAGIC: opponent->manaMaximum = file.NextInt(); break;
                 case EK_AWARD: {
                     const std::string name = file.NextName();
                     awardSprite = gResMgr ? gResMgr->SpriteByName(name.c_str()) : nullptr;
@@ -175,11 +175,10 @@ void cMatch3Snake::ReadEnemy(LevelFileText& file) {
                         if (std::strchr(t.text, '}')) break;
                         if (!std::strstr(t.text, "POWERUP")) continue;
                         t.NextToken();
-                        DuelSetup::PowerUp p;
-                        p.id = file.NextInt();
-                        p.enabled = file.NextInt();
-                        p.cost = file.NextInt();
-                        if (p.id == 0 || p.id == 1) duel.powerUps.push_back(p);  // shield, mirror
+                        const int id = file.NextInt();
+                        const int enabled = file.NextInt();
+                        const int cost = file.NextInt();
+                        opponent->SetPowerUp(id, enabled != 0, cost);
                     }
                     break;
             }

@@ -88,19 +88,20 @@ void cMatch3Snake::ReleasePath(float mx, float my) {
     }
     for (int k = 0; k < length; ++k)
         if (cells[pathCells[k]].piece) ripple.Poke(pathCells[k], 10.0f);
+    const bool playersPath = !duelOn || playerToMove;
     if (duelOn)
         DuelTurnAfterRelease();
     else
         hintBalloon->Close();
     ResolvePath();
     moveTimer.Restart(duelOn && !playerToMove ? DuelWaitTime() : 5000);
-    RaiseSeaStar(length);
+    if (playersPath) RaiseSeaStar(length);
     PraiseChain(length, mx, my);
     pathLength = 0;
 }
 
 void cMatch3Snake::RaiseSeaStar(int length) {
-    // The player's own paths only: the duel's opponent plays none here.
+    // The player's own paths only: the badge is the player's.
     int level = 0;
     if (length > 20)
         level = 3;

@@ -10,6 +10,7 @@
 #include "game/effects/cjAnimMgr.h"
 #include "game/Dialog.h"
 #include "game/levels/LevelFileText.h"
+#include "game/match3/Enemy.h"
 #include "game/messages/cjMessage.h"
 #include "game/pieces/cGameObj.h"
 #include "game/pieces/cGameObjMgr.h"
@@ -28,6 +29,7 @@ int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 cMatch3Snake::cMatch3Snake()
     : cGame(GAME_KIND_MATH3),
+      opponent(std::make_unique<Enemy>()),
       pieces(std::make_unique<cGameObjMgr>()),
       effects(std::make_unique<cjAnimMgr>()),
       hintBalloon(std::make_unique<Dialog>()),

@@ -33,22 +33,12 @@ class cjMessage;
 class druxAnimation;
 class druxBitmapFont;
 class druxSprite;
+class Enemy;
 
 // One new piece at most this often when no flow fills a hole; shared by
 // every board, 10 s from program start until the first spawn of the run.
 extern uint32_t gLastSpawnTick;
 extern uint32_t gSpawnInterval;
-
-// What an ENEMY block of a level file asks of the duel, kept in file order
-// for the duel to take up.
-struct DuelSetup {
-    struct PowerUp {
-        int id, enabled, cost;
-    };
-    int enemyId = -1;          // "ID": the enemy's block of "enemies.hdq"
-    int manaMaximum = 0;       // "maxMagicPoints"
-    std::vector<PowerUp> powerUps;
-};
 
 class cMatch3Snake : public cGame {
 public:
@@ -129,13 +119,15 @@ public:
     BoardCell cells[kBoardCells];
     float boardX = 0.0f, boardY = 0.0f;
 
-    // The duel's board-side state; the opponent itself belongs to the duel.
+    // The duel: the side to move, the enemy's points (taken by the player's
+    // paths), the player's life (taken by the opponent's) and the opponent
+    // with both sides' mana and power-ups.
     bool duelOn = false;
     int enemyMaxPoints = 0;
     bool playerToMove = true;
-    DuelSetup duel;
     druxSprite* awardSprite = nullptr;
     int enemyPoints = 0, playerLife = 0;
+    std::unique_ptr<Enemy> opponent;
 
     std::unique_ptr<cGameObjMgr> pieces;
     TickTimer sparkleTimer;
@@ -227,9 +219,16 @@ private:
     int DuelResult() const;
     bool DuelChooseOpponentPath();
     void DuelDraw();
+    // The opponent's plan played as a released path.
+    void PlayOpponentPlan();
+    // A path or plan of three or more the mover can play.
+    bool IsMove(const MoveRecord& r) const;
 
     std::vector<MoveRecord> records_;
     std::vector<uint32_t> visited_;
     uint32_t visitStamp_ = 0;
+    // The cells being collected belong to the opponent's move: their
+    // bonuses are the enemy's.
+    bool opponentCollecting_ = false;
     druxBitmapFont* font_ = nullptr;
 };

@@ -1,6 +1,8 @@
-// Any bytes as a level file, read by the readers of all four game kinds;
-// the match-3 board then settles, searches, drags, saves and restores what
-// it read, so nothing a file holds can reach outside a table.
+// Any bytes as a level file, read by the readers of all four game kinds,
+// and as the duel's "enemies.hdq"; the match-3 board then settles,
+// searches (for the opponent too), drags, saves and restores what it read,
+// and the opponent aims, waits and buys by what it read, so nothing a file
+// holds can reach outside a table or overflow.
 #include <cstring>
 
 #include "FuzzFiles.h"
@@ -8,13 +10,14 @@
 #include "game/levels/HogLevelFile.h"
 #include "game/levels/MemoryLevelFile.h"
 #include "game/levels/PuzzleLevelFile.h"
+#include "game/match3/Enemy.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/pieces/cGameObj.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > (1u << 16)) return 0;
     const fuzz::ScratchSource& source = fuzz::ScratchSource::Get();
-    if (!source.Write("fuzz.lvl", data, size)) return 0;
+    if (!source.Write("fuzz.lvl", data, size) || !source.Write("enemies.hdq", data, size)) return 0;
     std::memset(&gProfile, 0, sizeof gProfile);
     gProfile.playerLife = 20;
 
@@ -36,7 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 8; ++i) {
         board->SettleStep();
         board->UpdateCrab();
+        board->playerToMove = i % 2 == 0;  // the opponent searches on odd passes
         board->FindMoves();
+    }
+    for (int n : {0, 1, 2}) {
+        Enemy& e = *board->opponent;
+        e.LoadEnemyConfig(n);
+        e.enemyMana = n * 10;
+        (void)e.SnakeLength();
+        if (e.WaitTime() < e.minWaitTime) __builtin_trap();
+        e.ChoosePowerUps();
+        e.Update(0.016f);
     }
     int cells[cMatch3Snake::kMaxPath], dirs[cMatch3Snake::kMaxPath];
     int n = 0;

@@ -21,6 +21,7 @@
 #include "game/SaveBlock.h"
 #include "game/cjGame.h"
 #include "game/hud/GameGui.h"
+#include "game/match3/Enemy.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/messages/cjMessage.h"
 #include "game/panels/cHelp.h"
@@ -115,12 +116,12 @@ protected:
 
     // The first step: a player in slot 0 opens the first level as the map
     // does it (the choice, then the switch to the level screen).
-    void OpenLevel(int kind, const char* id, const char* file) {
+    void OpenLevel(int kind, const char* id, const char* file, int index = 0) {
         app_->steps.push_back({"the start-up", [] { return true; }, [=, this] {
                                    ProfileDefaults();
                                    std::strcpy(gProfile.playerName, "Tester");
                                    gSave.currentSlot = 0;
-                                   gProfile.currentLevel = 0;
+                                   gProfile.currentLevel = index;
                                    app_->game->SelectGame(kind, id, file);
                                    app_->ActivateScreen(SCREEN_GAME, true);
                                    app_->DeactivateScreen(SCREEN_LOGO);
@@ -276,6 +277,70 @@ TEST_F(LevelScreen, AScriptedPlayerWinsTheFirstLevelThroughTheInputQueue) {
     EXPECT_EQ(gProfile.levelBestScore[0], score);
     EXPECT_EQ(gProfile.totalScore, total);
     EXPECT_GE(gProfile.levelCup[0], CUP_BRONZE);
+}
+
+TEST_F(LevelScreen, AScriptedPlayerWinsTheDuelLevel) {
+    // The player drags the longest of the board's own paths and buys a
+    // shield whenever the mana allows; the opponent plays its own turns.
+    constexpr int kDuelIndex = 9;
+    int life = 0, playerMoves = 0, opponentMoves = 0, shields = 0;
+    bool lastPlayerToMove = true, lastShield = false;
+    app_->frameLimit = 60 * 300;
+    OpenLevel(GAME_KIND_MATH3, "10", "duel01", kDuelIndex);
+    Do("the duel is set up", [&] {
+        const cMatch3Snake& m = *app_->game->match3;
+        ASSERT_TRUE(m.duelOn);
+        EXPECT_EQ(m.enemyPoints, 45);
+        EXPECT_EQ(m.opponent->iq, 10) << "enemy 1 of enemies.hdq";
+        EXPECT_EQ(m.opponent->minLengthSnake, 3);
+        EXPECT_NE(m.opponent->avatar, nullptr);
+        EXPECT_NE(m.awardSprite, nullptr);
+        life = m.playerLife;
+        EXPECT_EQ(life, gProfile.playerLife);
+        app_->Click(20, 740);
+    });
+    Wait("the duel is won", [&] {
+        cMatch3Snake& m = *app_->game->match3;
+        if (m.playerToMove != lastPlayerToMove) {
+            // Each change of side ends a move; mirrors are never bought here.
+            ++(lastPlayerToMove ? playerMoves : opponentMoves);
+            lastPlayerToMove = m.playerToMove;
+        }
+        const bool shield = m.opponent->playerPowerUps[POWERUP_SHIELD].active;
+        shields += shield && !lastShield;
+        lastShield = shield;
+        if (State() == GAMESTATE_COMPLETE) return true;
+        if (State() != GAMESTATE_PLAYING || DruxTickCount() < app_->busyUntil || !m.playerToMove || m.settling ||
+            !m.IsRunning())
+            return false;
+        Enemy& e = *m.opponent;
+        if (e.playerMana > e.playerPowerUps[POWERUP_SHIELD].cost && !e.playerPowerUps[POWERUP_SHIELD].active) {
+            app_->Click(e.FirstAreaX(), Enemy::kPowerUpRowY);
+            app_->busyUntil = DruxTickCount() + 100;
+            return false;
+        }
+        const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(m);
+        if (!path.empty()) app_->Drag(path);
+        return false;
+    });
+    Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [&] {
+        const cMatch3Snake& m = *app_->game->match3;
+        EXPECT_EQ(m.enemyPoints, 0);
+        EXPECT_GT(m.playerLife, 0);
+        EXPECT_GE(playerMoves, 3) << "a duel is not won at once";
+        EXPECT_EQ(opponentMoves, playerMoves - 1) << "the turns alternate (no mirror is bought)";
+        EXPECT_GT(shields, 0) << "a shield was bought";
+        EXPECT_EQ(app_->game->results.levelIndex, kDuelIndex);
+    });
+    Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
+        const cLevelWin& panel = *app_->game->resultPanel;
+        app_->Click(panel.motion.x, panel.motion.y + 202.0f);
+    });
+    Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
+    Run();
+    LoadProfile(0);
+    EXPECT_GT(gProfile.levelBestTime[kDuelIndex], 0.0f) << "the duel's completion is on disk";
+    EXPECT_EQ(gProfile.playerLife, life + 5) << "with the level's life award";
 }
 
 }  // namespace

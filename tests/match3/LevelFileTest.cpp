@@ -10,6 +10,7 @@
 #include "game/levels/HogLevelFile.h"
 #include "game/levels/MemoryLevelFile.h"
 #include "game/levels/PuzzleLevelFile.h"
+#include "game/match3/Enemy.h"
 #include "game/match3/cMatch3Snake.h"
 #include "game/pieces/cGameObj.h"
 
@@ -108,6 +109,7 @@ TEST_F(LevelFiles, Match3BlocksAddUpAndAFileWithoutBallKeepsTheLastOnes) {
 
 TEST_F(LevelFiles, Match3EnemyBlockSubKeysAndPowerUps) {
     gProfile.playerLife = 33;
+    folder_.Write("enemies.hdq", "LEVEL 1 { IQ 10 } LEVEL 2 { IQ 77 }\n");
     WriteLevel("duel",
                "LEVEL 1 {\n"
                "  ENEMY {\n"
@@ -127,21 +129,23 @@ TEST_F(LevelFiles, Match3EnemyBlockSubKeysAndPowerUps) {
     cMatch3Snake board;
     ASSERT_TRUE(board.ReadLevelFile("duel.lvl"));
     EXPECT_TRUE(board.duelOn);
-    EXPECT_EQ(board.duel.enemyId, 2) << "\"ID\" is found inside a longer token";
+    EXPECT_EQ(board.opponent->iq, 77) << "\"ID\" is found inside a longer token";
     EXPECT_EQ(board.enemyPoints, 40);
     EXPECT_EQ(board.enemyMaxPoints, 40);
     EXPECT_EQ(board.playerLife, 33);
-    EXPECT_EQ(board.duel.manaMaximum, 25);
+    EXPECT_EQ(board.opponent->manaMaximum, 25);
     EXPECT_EQ(board.lifeChance, 10);
     EXPECT_EQ(board.manaChance, 20);
     EXPECT_EQ(board.lifeIncrement, 7);
     EXPECT_EQ(board.manaIncrement, 8);
     EXPECT_EQ(board.lifeAward, 5);
     EXPECT_EQ(board.manaAward, 6);
-    ASSERT_EQ(board.duel.powerUps.size(), 2u);
-    EXPECT_EQ(board.duel.powerUps[0].cost, 5);
-    EXPECT_EQ(board.duel.powerUps[1].id, 1);
-    EXPECT_EQ(board.duel.powerUps[1].enabled, 0);
+    for (const PowerUpRecord* side : {board.opponent->playerPowerUps, board.opponent->opponentPowerUps}) {
+        EXPECT_EQ(side[POWERUP_SHIELD].cost, 5);
+        EXPECT_EQ(side[POWERUP_SHIELD].enabled, 1);
+        EXPECT_EQ(side[POWERUP_MIRROR].cost, 12);
+        EXPECT_EQ(side[POWERUP_MIRROR].enabled, 0);
+    }
     EXPECT_EQ(board.awardSprite, nullptr);
     EXPECT_EQ(gProfile.timeLimit, 44000) << "the block goes on after ENEMY";
 

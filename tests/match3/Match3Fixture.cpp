@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/platform/TickCount.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "engine/resources/druxResMgr.h"
 #include "game/match3/cMatch3Snake.h"
@@ -143,6 +144,26 @@ void Match3Test::PlayFrames(cMatch3Snake& board, int frames) {
         board.Update(kFrameMs / 1000.0f, scene_);
         return false;
     });
+}
+
+void Match3Test::DragPath(cMatch3Snake& board, const std::vector<std::pair<int, int>>& cells, int framesAfter) {
+    uint32_t t = DruxTickCount() + kFrameMs;
+    auto at = [&](std::pair<int, int> c, int* x, int* y) {
+        *x = int(board.boardX) + 64 * c.first;
+        *y = int(board.boardY) + 64 * c.second;
+    };
+    int x, y;
+    at(cells.front(), &x, &y);
+    backend().QueueEvent(t, test::MouseMove(x, y));
+    backend().QueueEvent(t, test::ButtonDown(1, x, y));
+    for (size_t i = 1; i < cells.size(); ++i) {
+        t += 2 * kFrameMs;
+        at(cells[i], &x, &y);
+        backend().QueueEvent(t, test::MouseMove(x, y));
+    }
+    t += 2 * kFrameMs;
+    backend().QueueEvent(t, test::ButtonUp(1, x, y));
+    PlayFrames(board, int(2 * cells.size()) + 2 + framesAfter);
 }
 
 std::vector<QuadRecord> Match3Test::QuadsOf(const std::function<void()>& draw) {

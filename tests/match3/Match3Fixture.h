@@ -51,6 +51,9 @@ protected:
     // Runs frames on the real frame loop; each frame ticks and updates the
     // board, as the level screen does.
     void PlayFrames(cMatch3Snake& board, int frames);
+    // Presses on the first cell (column, row), moves through the others and
+    // releases, two frames per step, then lets the frames run on.
+    void DragPath(cMatch3Snake& board, const std::vector<std::pair<int, int>>& cells, int framesAfter = 4);
     // The quads drawn by draw, in order, on the headless recorder.
     std::vector<QuadRecord> QuadsOf(const std::function<void()>& draw);
     // Frame times of the loop, in ms.

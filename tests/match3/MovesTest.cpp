@@ -29,27 +29,7 @@ protected:
         gProfile.levelScore = 0;
         gProfile.powerMeter = 0;
     }
-    // Presses on the first cell, moves through the others and releases,
-    // two frames per step, then lets the frames run on.
-    void Drag(const std::vector<std::pair<int, int>>& cells, int framesAfter = 4) {
-        uint32_t t = DruxTickCount() + kFrameMs;
-        auto at = [&](std::pair<int, int> c, int* x, int* y) {
-            *x = int(board_->boardX) + 64 * c.first;
-            *y = int(board_->boardY) + 64 * c.second;
-        };
-        int x, y;
-        at(cells.front(), &x, &y);
-        backend().QueueEvent(t, test::MouseMove(x, y));
-        backend().QueueEvent(t, test::ButtonDown(1, x, y));
-        for (size_t i = 1; i < cells.size(); ++i) {
-            t += 2 * kFrameMs;
-            at(cells[i], &x, &y);
-            backend().QueueEvent(t, test::MouseMove(x, y));
-        }
-        t += 2 * kFrameMs;
-        backend().QueueEvent(t, test::ButtonUp(1, x, y));
-        PlayFrames(*board_, int(2 * cells.size()) + 2 + framesAfter);
-    }
+    void Drag(const std::vector<std::pair<int, int>>& cells, int framesAfter = 4) { DragPath(*board_, cells, framesAfter); }
     void Click(int column, int row) { Drag({{column, row}}); }
     std::string Picture(int rows) const { return test::Rows(test::BoardPicture(*board_), rows); }
     std::unique_ptr<cMatch3Snake> board_;

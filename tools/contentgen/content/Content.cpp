@@ -12,6 +12,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     if (!AddEffectContent(game, error)) return false;
     if (!AddParticleContent(game, error)) return false;
     if (!AddLevelPlayContent(game, error)) return false;
+    if (!AddDuelContent(game, error)) return false;
     if (!AddAquariumContent(game, error)) return false;
     if (!AddGuiContent(game, error)) return false;
     if (!AddFrontEndContent(game, error)) return false;

@@ -450,6 +450,7 @@ constexpr ListEntry kLevelList[] = {
     {"01", "MATH3", "level01", 130, 120}, {"02", "MATH3", "level02", 250, 210}, {"03", "MATH3", "level03", 380, 150},
     {"04", "MATH3", "level04", 500, 260}, {"05", "MATH3", "level05", 630, 170}, {"06", "MATH3", "level06", 760, 280},
     {"07", "PUZZLE", "puzzle01", 860, 160}, {"08", "HOG", "hog01", 700, 420}, {"09", "MEMORY", "memory01", 520, 460},
+    {"10", "MATH3", "duel01", 340, 400},
 };
 
 std::string LevelListText() {
