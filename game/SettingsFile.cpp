@@ -20,3 +20,14 @@ void ReadSettingsFile(const char* path, ProfileBlock& profile) {
     profile.playerLife = life;
     profile.playerMana = mana;
 }
+
+void ReadSettingsLife(const char* path, ProfileBlock& profile) {
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) {
+        profile.playerLife = 20;
+        return;
+    }
+    int life = 0;
+    if (std::fscanf(f, "playerLife=%d;", &life) == 1) profile.playerLife = life;
+    std::fclose(f);
+}

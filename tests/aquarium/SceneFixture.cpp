@@ -30,19 +30,23 @@ const Picture kPictures[] = {
     {"crab_eye1", 8, 8, "RECT = 0, 0, 8, 8 HOTSPOT = 4, 64"},
     {"crab_eye2", 32, 32, "RECT = 0, 0, 32, 32 HOTSPOT = 16, 30"},
     {"caustic", 64, 64, "RECT = 0, 0, 32, 32 FRAMES = 4 FPS = 10 MODE = LOOP", "ANIMATION"},
+    {"pearls", 256, 64, "RECT = 0, 0, 64, 64"},
+    {"pearls_sel", 1024, 64, "RECT = 0, 0, 64, 64"},
 };
 
 const char* const kCrabAnimations[] = {"crab_smile1", "crab_smile2", "crab_smile3", "crab_morganie1",
                                        "crab_walk1",  "crab_walk2",  "crab_claw1",  "crab_claw2",
                                        "crab_claw3",  "crab_claw4"};
 
-// The heroine's poses: frame counts and modes as the game needs them.
+// The heroine's poses and the octopus: frame counts and modes as the game
+// needs them.
 struct Pose {
     const char* name;
     int frames;
     std::vector<std::string> mode;
 };
-const Pose kPoses[] = {{"venka0", 4, {}}, {"venka1", 36, {}}, {"venka2", 40, {"FWD", "NOLOOP"}}, {"venka3", 4, {}}};
+const Pose kPoses[] = {{"venka0", 4, {}}, {"venka1", 36, {}}, {"venka2", 40, {"FWD", "NOLOOP"}}, {"venka3", 4, {}},
+                       {"osmi", 4, {}}};
 
 }  // namespace
 
@@ -79,6 +83,7 @@ void SceneTest::SetUp() {
         png(contentgen::ZotPictureName(z.pictureBase, 0), 256, 256);
         script += std::string("ZOT \"") + p.name + "\" { FILENAME = \"" + p.name + ".zot\" }\n";
     }
+    script += "TEXT \"LevelName_01\" \"The first one\"\n";
     folder_.Write("scene.zev", script);
     drux().MountSource(folder_.Path().string().c_str(), false);
     ASSERT_TRUE(drux().OpenPlatform());

@@ -2,8 +2,9 @@
 // the generated content: a level opened as the map opens it, then played
 // through the real input queue: its start, pause, help, the quit question
 // by Escape, losing by time, and winning with the switch after the result
-// panel and the records on disk; and the first level won by a scripted
-// player dragging the board's own paths.
+// panel and the records on disk; the first level won by a scripted player
+// dragging the board's own paths; and the road from the map to the first
+// level and back to the map with the next level open.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -14,8 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/PearlObj.h"
+#include "aquarium/cAquarium.h"
 #include "engine/gui/druxGUIObject.h"
 #include "engine/platform/TickCount.h"
+#include "engine/resources/druxResMgr.h"
+#include "frontend/cMap.h"
+#include "game/Dialog.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
@@ -128,6 +134,45 @@ protected:
                                }});
         Wait("the level plays", [this] { return app_->game->state == GAMESTATE_PLAYING; });
     }
+    // Wins the open level at once: a click starts the clock, two seconds
+    // later the last gold goes with a score of 420; then the result panel
+    // closes. atPanel runs when the panel opens.
+    void WinAndClosePanel(std::function<void()> atPanel = {}) {
+        Do("a click starts the clock", [this] { app_->Click(20, 740); });
+        Wait("the clock runs for a while", [this] { return app_->game->playedMs >= 2000.0f; }, [this] {
+            gProfile.levelScore = 420;
+            for (BoardCell& c : app_->game->match3->cells) c.gold = 0;  // the last gold collected
+        });
+        Wait("won", [this] { return State() == GAMESTATE_COMPLETE; });
+        Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [=] {
+            if (atPanel) atPanel();
+        });
+        CloseResultPanel();
+    }
+    // Wins the open level as a player does: a click starts the clock, then
+    // the scripted player drags the paths the board's own move search finds
+    // until no gold is left. *drags counts the paths.
+    void PlayToTheWin(int* drags) {
+        Do("a click starts the clock", [this] { app_->Click(20, 740); });
+        Wait("won by the board's own paths", [this, drags] {
+            if (State() == GAMESTATE_COMPLETE) return true;
+            if (State() == GAMESTATE_PLAYING && DruxTickCount() >= app_->busyUntil) {
+                const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(*app_->game->match3);
+                if (!path.empty()) {
+                    app_->Drag(path);
+                    ++*drags;
+                }
+            }
+            return false;
+        });
+    }
+    // The panel takes its OK once it has shown its lines.
+    void CloseResultPanel() {
+        Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
+            const cLevelWin& panel = *app_->game->resultPanel;  // its OK sits centred below the lines
+            app_->Click(panel.motion.x, panel.motion.y + 202.0f);
+        });
+    }
     void Wait(const std::string& what, std::function<bool()> until, std::function<void()> then = {}) {
         app_->steps.push_back({what, std::move(until), std::move(then)});
     }
@@ -209,13 +254,7 @@ TEST_F(LevelScreen, RunningOutOfTimeLosesAndRestartsWithFullTime) {
 
 TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
     OpenLevel(GAME_KIND_MATH3, "01", "level01");
-    Do("a click starts the clock", [this] { app_->Click(20, 740); });
-    Wait("the clock runs for a while", [this] { return app_->game->playedMs >= 2000.0f; }, [this] {
-        gProfile.levelScore = 420;
-        for (BoardCell& c : app_->game->match3->cells) c.gold = 0;  // the last gold collected
-    });
-    Wait("won", [this] { return State() == GAMESTATE_COMPLETE; });
-    Wait("the result panel opens", [this] { return app_->game->resultPanel->state == 1; }, [this] {
+    WinAndClosePanel([this] {
         EXPECT_EQ(gProfile.currentLevel, 1);
         EXPECT_EQ(gProfile.levelsReached, 1);
         EXPECT_GE(gProfile.levelCup[0], CUP_SILVER) << "most of the time left";
@@ -223,12 +262,6 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
         EXPECT_LT(gProfile.levelBestTime[0], 3.0f);
         EXPECT_EQ(gProfile.levelBestScore[0], 420);
         EXPECT_EQ(app_->game->results.levelIndex, 0);
-        openedAt_ = app_->frames;
-    });
-    // The panel takes its OK once it has shown its lines.
-    Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
-        const cLevelWin& panel = *app_->game->resultPanel;  // its OK sits centred below the lines
-        app_->Click(panel.motion.x, panel.motion.y + 202.0f);
     });
     Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); },
          [] { EXPECT_EQ(gProfile.levelScore, 0); });
@@ -249,23 +282,9 @@ TEST_F(LevelScreen, AWonLevelIsRecordedSavedAndLeadsToTheMap) {
 TEST_F(LevelScreen, AScriptedPlayerWinsTheFirstLevelThroughTheInputQueue) {
     app_->frameLimit = 60 * 60 * 5;  // five minutes of play at most
     OpenLevel(GAME_KIND_MATH3, "01", "level01");
-    Do("a click starts the clock", [this] { app_->Click(20, 740); });
     int drags = 0;
-    Wait("won by the board's own paths", [this, &drags] {
-        if (State() == GAMESTATE_COMPLETE) return true;
-        if (State() == GAMESTATE_PLAYING && DruxTickCount() >= app_->busyUntil) {
-            const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(*app_->game->match3);
-            if (!path.empty()) {
-                app_->Drag(path);
-                ++drags;
-            }
-        }
-        return false;
-    });
-    Wait("the panel has shown its lines", [this] { return app_->game->resultPanel->state == 8; }, [this] {
-        const cLevelWin& panel = *app_->game->resultPanel;
-        app_->Click(panel.motion.x, panel.motion.y + 202.0f);
-    });
+    PlayToTheWin(&drags);
+    CloseResultPanel();
     Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
     Run();
     EXPECT_GE(drags, 5) << "the gold takes more than a few paths";
@@ -277,6 +296,55 @@ TEST_F(LevelScreen, AScriptedPlayerWinsTheFirstLevelThroughTheInputQueue) {
     EXPECT_EQ(gProfile.levelBestScore[0], score);
     EXPECT_EQ(gProfile.totalScore, total);
     EXPECT_GE(gProfile.levelCup[0], CUP_BRONZE);
+}
+
+// The road of the first level: the map greets a new player, who takes the
+// timed game; the level opens from the map's choice, is won by the scripted
+// player, and the map
+// comes back with the first pearl showing its cup and the second level
+// open, the heroine on her way to say her word on the statistics.
+TEST_F(LevelScreen, TheMapOpensTheFirstLevelAndComesBackWithTheNextOneOpen) {
+    app_->frameLimit = 60 * 60 * 6;  // the map's words and five minutes of play at most
+    Do("a new player on the map", [this] {
+        ProfileDefaults();
+        std::strcpy(gProfile.playerName, "Tester");
+        gSave.currentSlot = 0;
+        app_->ActivateScreen(SCREEN_MAP, true);
+        app_->DeactivateScreen(SCREEN_LOGO);
+    });
+    // The map and its balloon exist once the application has started.
+    auto says = [this](const char* key) {
+        return [this, key] {
+            const Dialog& balloon = *app_->map->balloon;
+            return balloon.state == DIALOG_STATE_OPEN && balloon.text == gResMgr->TextByName(key);
+        };
+    };
+    auto clickFirst = [this] { app_->Click(app_->map->balloon->first.x, app_->map->balloon->first.y); };
+    Wait("the greeting", says("MapDialog_HiIAmVenka"), clickFirst);
+    Wait("the first level's word", says("MapDialog_Before_Level_01"), clickFirst);
+    Wait("timed or untimed", says("MapDialog_Timeless"), clickFirst);
+    Wait("the level plays", [this] { return State() == GAMESTATE_PLAYING; }, [this] {
+        EXPECT_STREQ(app_->game->levelFile, "level01");
+        EXPECT_EQ(gProfile.timeless, 0);
+    });
+    int drags = 0;
+    PlayToTheWin(&drags);
+    CloseResultPanel();
+    Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
+    Wait("the next level's pearl", [] {
+        for (const AquaObj* o : gAquarium->objects)
+            if (const auto* p = dynamic_cast<const PearlObj*>(o); p && p->levelIndex == 1) return true;
+        return false;
+    }, [] {
+        std::vector<int> cups;
+        for (const AquaObj* o : gAquarium->objects)
+            if (const auto* p = dynamic_cast<const PearlObj*>(o)) cups.push_back(p->statusFrame);
+        EXPECT_EQ(cups, (std::vector<int>{gProfile.levelCup[0], 0})) << "the first with its cup, the next one open";
+        EXPECT_GE(gProfile.levelCup[0], CUP_BRONZE);
+        EXPECT_EQ(gProfile.currentLevel, 1);
+    });
+    Wait("the word on the statistics", says("MapDialog_SeeTheAchievements"));
+    Run();
 }
 
 TEST_F(LevelScreen, AScriptedPlayerWinsTheDuelLevel) {

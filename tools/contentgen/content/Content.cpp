@@ -16,6 +16,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     if (!AddAquariumContent(game, error)) return false;
     if (!AddGuiContent(game, error)) return false;
     if (!AddFrontEndContent(game, error)) return false;
+    if (!AddMapContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);
     return true;

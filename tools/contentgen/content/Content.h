@@ -34,6 +34,9 @@ bool AddFrontEndContent(GameFolder& game, std::string* error);
 // music and texts.
 bool AddLevelPlayContent(GameFolder& game, std::string* error);
 
+// The level map's pictures, texts and music, and the level list.
+bool AddMapContent(GameFolder& game, std::string* error);
+
 // The enemy duel: "enemies.hdq", the duel level and the duel's pictures.
 bool AddDuelContent(GameFolder& game, std::string* error);
 

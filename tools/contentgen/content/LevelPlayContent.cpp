@@ -438,29 +438,6 @@ void AddPuzzlePictures(GameFolder& game) {
     }
 }
 
-struct ListEntry {
-    const char* id;
-    const char* kind;
-    const char* file;
-    int pearlX, pearlZ;
-};
-
-// The level list in play order, with each level's pearl on the map scene.
-constexpr ListEntry kLevelList[] = {
-    {"01", "MATH3", "level01", 130, 120}, {"02", "MATH3", "level02", 250, 210}, {"03", "MATH3", "level03", 380, 150},
-    {"04", "MATH3", "level04", 500, 260}, {"05", "MATH3", "level05", 630, 170}, {"06", "MATH3", "level06", 760, 280},
-    {"07", "PUZZLE", "puzzle01", 860, 160}, {"08", "HOG", "hog01", 700, 420}, {"09", "MEMORY", "memory01", 520, 460},
-    {"10", "MATH3", "duel01", 340, 400},
-};
-
-std::string LevelListText() {
-    std::string s = "// The levels in play order: id, game kind and level file, the pearl on the map.\n";
-    for (const ListEntry& e : kLevelList)
-        s += "LEVEL \"" + std::string(e.id) + "\"\n{\n\tGAME " + e.kind + " \"" + e.file + "\"\n\tOTHER 0 0 0 0\n\tPEARL " +
-             std::to_string(e.pearlX) + " " + std::to_string(e.pearlZ) + "\n}\n";
-    return s;
-}
-
 void AddTexts(ResourceScript& texts) {
     const struct {
         const char* key;
@@ -514,7 +491,6 @@ bool AddLevelPlayContent(GameFolder& game, std::string* error) {
     texts.Comment("English texts of the level screen and the match-3 board.");
     AddTexts(texts);
 
-    game.AddText(Source::Data, "level_list.txt", LevelListText());
     for (const Match3Level& l : Match3Levels()) {
         if (!RowsFit(l, error)) return false;
         game.AddText(Source::Levels, std::string(l.file) + ".lvl", Match3LevelText(l));
