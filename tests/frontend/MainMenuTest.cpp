@@ -42,6 +42,13 @@ class MainMenuChoice : public MainMenu, public ::testing::WithParamInterface<Cho
 TEST_P(MainMenuChoice, OpensItsScreen) {
     const ChoiceCase& c = GetParam();
     bool musicFading = false;
+    // The map brings a scene of its own: her way out is seen while the menu
+    // is still there.
+    float heroineGoesTo = 0.0f;
+    everyFrame = [&] {
+        const TavrilObj* heroine = app->IsActive(SCREEN_MAINMENU) ? cMainMenu::Heroine() : nullptr;
+        if (heroine) heroineGoesTo = heroine->walk.target.x;
+    };
     ASSERT_TRUE(Play({{"the menu is up", [&] { return MenuUp(); },
                        [&] {
                            gProfile.currentLevel = c.currentLevel;
@@ -54,9 +61,7 @@ TEST_P(MainMenuChoice, OpensItsScreen) {
     EXPECT_EQ(musicFading, c.musicStops);
     if (!c.menuStaysBeneath) {
         EXPECT_EQ(gTransition->Kind(), TRANSITION_BUBBLES);
-        const TavrilObj* heroine = cMainMenu::Heroine();
-        ASSERT_NE(heroine, nullptr);
-        EXPECT_EQ(heroine->walk.target.x, 1300.0f) << "she swims away as the oyster closes";
+        EXPECT_EQ(heroineGoesTo, 1300.0f) << "she swims away as the oyster closes";
     }
 }
 
