@@ -51,7 +51,7 @@ TEST_F(GeneratedScene, EverySceneTheGameAsksForLoads) {
     test::GameContent content;
     ASSERT_TRUE(content.ok) << content.error;
     cAquarium scene;
-    for (const char* name : {"mainmenu", "map", "AquaIntro", "about", "lagoon", "reef", "deep", "kelp"}) {
+    for (const char* name : {"mainmenu", "map", "AquaIntro", "about", "lagoon", "reef", "deep", "kelp", "grotto"}) {
         scene.LoadAquarium(name);
         EXPECT_NE(scene.background, nullptr) << name;
         EXPECT_GE(scene.objects.Count(), 8) << name;

@@ -54,9 +54,7 @@ TEST_F(MapContent, EveryLevelIsListedWithItsFile) {
         EXPECT_NE(game_->File(Source::Levels, std::string(r.file) + ".lvl"), nullptr) << id << ": " << r.file;
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ((*levels_)[size_t(i)].gameKind, GAME_KIND_MATH3) << "the first ones teach";
-    // The hidden-object comic comes before index 3: its level is there once
-    // that game can be played, and a match-3 level holds its place until then.
-    EXPECT_EQ((*levels_)[3].gameKind, KindPlayed(MapLevelKind::HiddenObject) ? GAME_KIND_HOG : GAME_KIND_MATH3);
+    EXPECT_EQ((*levels_)[3].gameKind, GAME_KIND_HOG) << "the hidden-object introduction comes before index 3";
     std::set<std::string> match3Files;
     for (const LevelRecord& r : *levels_)
         if (r.gameKind == GAME_KIND_MATH3) match3Files.insert(r.file);

@@ -1,12 +1,19 @@
 // Any bytes as a level file, read by the readers of all four game kinds,
 // and as the duel's "enemies.hdq"; the match-3 board then settles,
 // searches (for the opponent too), drags, saves and restores what it read,
-// and the opponent aims, waits and buys by what it read, so nothing a file
-// holds can reach outside a table or overflow.
+// and the opponent aims, waits and buys by what it read; the puzzle, the
+// hidden-object game and the memory game load it into a scene and run on
+// it (the puzzle's tray gliding, re-dealt and left mid-glide), so nothing a
+// file holds can reach outside a table or overflow.
 #include <cstring>
 
 #include "FuzzFiles.h"
+#include "aquarium/cAquarium.h"
+#include "engine/draw/druxTween.h"
 #include "game/ProfileBlock.h"
+#include "game/hog/cHOG.h"
+#include "game/memory/cMemoryGame.h"
+#include "game/puzzle/cPuzzle.h"
 #include "game/levels/HogLevelFile.h"
 #include "game/levels/MemoryLevelFile.h"
 #include "game/levels/PuzzleLevelFile.h"
@@ -56,6 +63,38 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int target = 0; target < kBoardCells; target += 37) n = board->ExtendPath(target, n, cells, dirs);
     board->SaveForResume();
     board->LoadLevel("fuzz");
+
+    // The other kinds as the level screen runs them, twice loaded.
+    static cAquarium* scene = new cAquarium();
+    gAquarium = scene;
+    {
+        cPuzzle puzzle;
+        puzzle.dealSeed = [] { return 1u; };
+        cHOG hog;
+        cMemoryGame memory;
+        for (cGame* game : {static_cast<cGame*>(&puzzle), static_cast<cGame*>(&hog), static_cast<cGame*>(&memory)}) {
+            game->LoadLevel("fuzz");
+            scene->AddObject(game);
+            game->Start();
+            for (int frame = 0; frame < 6; ++frame) {
+                AdvanceTweens(0.05f);
+                scene->Update(0.05f);
+                game->Tick(0.05f);
+                scene->Draw();
+            }
+            if (game == &puzzle) puzzle.ScrollTray(-40.0f);
+            game->LoadLevel("fuzz");
+            AdvanceTweens(0.05f);
+            game->Result();
+            game->SaveForResume();
+        }
+        for (int i = scene->objects.Count() - 1; i >= 0; --i)
+            if (scene->objects.Get(i)->Kind() == AQUA_KIND_GAME) scene->objects.RemoveAt(i);
+    }
+    // The puzzle took its tweens with it.
+    if (gTweens.Count() != 0) __builtin_trap();
+    scene->Clear();
+    gAquarium = nullptr;
     drux->DropRef();
     return 0;
 }

@@ -516,6 +516,28 @@ std::string ScenesText() {
     f.Tavril(-800, 0, 100, 1.0f);
     f.Crab(240, 0, 60);
     f.End();
+
+    // The picture puzzle's scene: what stands in front of the picture and
+    // its tray (depths below 350) keeps to the sides or below the tray.
+    f.Begin("grotto", 1100);
+    f.Fon("aquaBackB", 1024);
+    Light(f, 512, 0, 440, 90);
+    RockWithShadow(f, kBoulder, kRockShadow, 700, 520, 1.0f, false);
+    RockWithShadow(f, kRock1, kRockShadow, 250, 450, 1.0f, true);
+    f.Static(kCoral1, 975, 0, 300, 0.9f, true);
+    f.Static(kCoral2, 50, 0, 250, 0.9f, false);
+    f.Static(kStarfish, 300, 0, 10, 0.8f, false);
+    f.Static(kShell, 720, 0, 20, 0.9f, true);
+    f.Algae(kWeed2, 30, 0, 200, 14);
+    f.Algae(kWeed1, 1000, 0, 160, 12);
+    f.Algae(kWeed4, 480, 0, 600, 16);
+    f.Bubble(40, 0, 200, 1.2f, 400, 4000, 8000);
+    f.Bubble(990, 0, 300, 1.0f, 2200, 5000, 10000);
+    f.Fish("fish1", 0);
+    f.Fish("fish2", 6);
+    f.Tavril(-800, 0, 100, 1.0f);
+    f.Crab(200, 0, 10);  // it walks along the front, below the tray
+    f.End();
     return f.Text();
 }
 

@@ -15,6 +15,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     if (!AddDuelContent(game, error)) return false;
     if (!AddAquariumContent(game, error)) return false;
     if (!AddGuiContent(game, error)) return false;
+    if (!AddMiniGameContent(game, error)) return false;
     if (!AddFrontEndContent(game, error)) return false;
     if (!AddMapContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.

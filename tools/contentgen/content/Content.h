@@ -12,16 +12,19 @@ namespace contentgen {
 // False (with a message) when something could not be made, e.g. a font.
 bool AddStartupContent(GameFolder& game, std::string* error);
 bool AddPlayerRecordsContent(GameFolder& game, std::string* error);
+// Particle effects and systems, their pictures, the transitions' bubbling.
+bool AddParticleContent(GameFolder& game, std::string* error);
+// Fonts, menu windows, push buttons, speech balloons.
+bool AddGuiContent(GameFolder& game, std::string* error);
+// The aquarium scenes, their scenery, the crab and the heroine.
+bool AddAquariumContent(GameFolder& game, std::string* error);
 // The level's HUD, banners, result panel, help pages and their texts.
 bool AddPresentationContent(GameFolder& game, std::string* error);
 // The board's effect pictures, the hidden pearls and their sounds.
 bool AddEffectContent(GameFolder& game, std::string* error);
-// Particle effects and systems, their pictures, the transitions' bubbling.
-bool AddParticleContent(GameFolder& game, std::string* error);
-// The aquarium scenes, their scenery, the crab and the heroine.
-bool AddAquariumContent(GameFolder& game, std::string* error);
-// Fonts, menu windows, push buttons, speech balloons.
-bool AddGuiContent(GameFolder& game, std::string* error);
+// The picture puzzle, hidden-object and memory levels with their pictures,
+// sounds and texts.
+bool AddMiniGameContent(GameFolder& game, std::string* error);
 
 // The fish models "fish1.kux" (a lone fish, orange with white bands) and
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and

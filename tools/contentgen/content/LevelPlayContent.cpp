@@ -376,68 +376,6 @@ const std::vector<Match3Level>& Match3Levels() {
     return levels;
 }
 
-std::string PuzzleLevelText() {
-    // Four quarters of the picture, with their spots on it.
-    return "// A picture puzzle: drag the pieces onto the picture.\n"
-           "LEVEL 7\n{\n"
-           "\tBACK \"puzzle01_back.png\"\n"
-           "\tASSUMPTION 40\n"
-           "\tTIME 240\n"
-           "\tAQUARIUM \"kelp\"\n"
-           "\tMUSIC \"level_lagoon.ogg\"\n"
-           "\tELEMENTS \"puzzle01_\"\n"
-           "\tCOUNT 4\n"
-           "\tPARTS 0 0 378 212 0 0 377 212 0 0 378 211 0 0 377 211\n"
-           "\tPOINTS 3 0 381 0 3 212 381 212\n"
-           "}\n";
-}
-
-std::string HogLevelText() {
-    // Objects of the scenes, hidden in a scene of their own.
-    return "// A hidden-object level: find the listed things in the scene.\n"
-           "LEVEL 8\n{\n"
-           "\tTIME 300\n"
-           "\tAQUARIUM \"deep\"\n"
-           "\tMUSIC \"level_deep.ogg\"\n"
-           "\tSTATIC \"starfish\" 140 610 40 0.8 \"Starfish\"\n"
-           "\tSTATIC \"starfish\" 820 560 120 0.6 \"Starfish\"\n"
-           "\tSTATIC \"shell\" 470 640 30 0.9 \"Shell\"\n"
-           "\tSTATIC \"shell\" 650 520 200 0.7 \"Shell\"\n"
-           "\tSTATIC \"coral2\" 300 500 260 0.5 \"Coral\"\n"
-           "\tSTATIC \"rock3\" 900 650 20 0.6 \"Pebble\"\n"
-           "}\n";
-}
-
-std::string MemoryLevelText() {
-    std::string s = "// A memory level: open the oysters two at a time and pair their pearls.\n"
-                    "LEVEL 9\n{\n\tTIME 200\n\tAQUARIUM \"lagoon\"\n\tMUSIC \"level_reef.ogg\"\n";
-    const int kinds[8] = {1, 2, 3, 4, 1, 2, 3, 4};
-    for (int i = 0; i < 8; ++i)
-        s += "\tOYSTER " + std::to_string(kinds[(i * 5) % 8]) + " " + std::to_string(180 + (i % 4) * 220) + " 0 " +
-             std::to_string(i < 4 ? 120 : 320) + " \"\"\n";
-    return s + "}\n";
-}
-
-void AddPuzzlePictures(GameFolder& game) {
-    // A simple picture: sky, sea and sand bands with a sun, and its quarters.
-    Image back(755, 423, 0);
-    back.VerticalGradient(0, 0, 755, 200, 0xFF8CD8FF, 0xFF3C8CD0);
-    back.VerticalGradient(0, 200, 755, 160, 0xFF2A6EB0, 0xFF0E3A70);
-    back.VerticalGradient(0, 360, 755, 63, 0xFFE8C880, 0xFFC09A50);
-    back.FillCircle(600, 80, 50, 0xFFFFE070);
-    game.AddPng(Source::Image, "puzzle01_back.png", back);
-    game.AddPng(Source::Image, "puzzle01_result.png", back);
-    const int xs[4] = {0, 378, 0, 378}, ys[4] = {0, 0, 212, 212}, ws[4] = {378, 377, 378, 377},
-              hs[4] = {212, 212, 211, 211};
-    for (int i = 0; i < 4; ++i) {
-        Image part(ws[i], hs[i], 0);
-        for (int y = 0; y < hs[i]; ++y)
-            for (int x = 0; x < ws[i]; ++x) part.Set(x, y, back.At(xs[i] + x, ys[i] + y));
-        part.FrameRect(0, 0, ws[i], hs[i], 2, 0xFFFFFFFF);
-        game.AddPng(Source::Image, "puzzle01_" + std::to_string(i + 1) + ".png", part);
-    }
-}
-
 void AddTexts(ResourceScript& texts) {
     const struct {
         const char* key;
@@ -495,10 +433,6 @@ bool AddLevelPlayContent(GameFolder& game, std::string* error) {
         if (!RowsFit(l, error)) return false;
         game.AddText(Source::Levels, std::string(l.file) + ".lvl", Match3LevelText(l));
     }
-    game.AddText(Source::Levels, "puzzle01.lvl", PuzzleLevelText());
-    game.AddText(Source::Levels, "hog01.lvl", HogLevelText());
-    game.AddText(Source::Levels, "memory01.lvl", MemoryLevelText());
-    AddPuzzlePictures(game);
     return true;
 }
 

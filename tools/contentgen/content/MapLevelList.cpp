@@ -50,34 +50,17 @@ float DepthOfScreenY(float y) { return (768.0f - y) * kSceneScale / 384.0f; }
 
 }  // namespace
 
-bool KindPlayed(MapLevelKind kind) {
-    // The kinds whose games can be won here. The hidden-object game, the
-    // memory game and the picture puzzle each join by turning theirs on (and
-    // giving their pools below their level files); until then their places
-    // in the pattern play the next match-3 level, since a level that cannot
-    // be won would end the campaign there.
-    switch (kind) {
-        case MapLevelKind::Match3:
-        case MapLevelKind::Duel: return true;
-        case MapLevelKind::HiddenObject:
-        case MapLevelKind::Memory:
-        case MapLevelKind::Puzzle: return false;
-    }
-    return false;
-}
-
 std::vector<MapLevel> MapLevels() {
     Pool match3{MapLevelKind::Match3, "MATH3", {"level01", "level02", "level03", "level04", "level05", "level06"}};
     Pool duel{MapLevelKind::Duel, "MATH3", {"duel01"}};
-    Pool hog{MapLevelKind::HiddenObject, "HOG", {"hog01"}};
-    Pool memory{MapLevelKind::Memory, "MEMORY", {"memory01"}};
-    Pool puzzle{MapLevelKind::Puzzle, "PUZZLE", {"puzzle01"}};
+    Pool hog{MapLevelKind::HiddenObject, "HOG", {"hog01", "hog02"}};
+    Pool memory{MapLevelKind::Memory, "MEMORY", {"memory01", "memory02"}};
+    Pool puzzle{MapLevelKind::Puzzle, "PUZZLE", {"puzzle01", "puzzle02"}};
 
     std::vector<MapLevel> levels;
     for (int i = 0; kPattern[i]; ++i) {
         Pool* pool = kPattern[i] == 'D' ? &duel : kPattern[i] == 'H' ? &hog : kPattern[i] == 'Y' ? &memory
                                                 : kPattern[i] == 'P' ? &puzzle : &match3;
-        if (!KindPlayed(pool->kind)) pool = &match3;
         const int row = i / 10, place = row % 2 == 0 ? i % 10 : 9 - i % 10;
         char id[12];  // any int fits
         std::snprintf(id, sizeof id, "%02d", i + 1);

@@ -22,10 +22,6 @@ struct MapLevel {
 
 std::vector<MapLevel> MapLevels();
 
-// Whether the levels of a kind can be played through here; a place of a
-// kind that cannot plays a match-3 level.
-bool KindPlayed(MapLevelKind kind);
-
 // "level_list.txt".
 std::string LevelListText(const std::vector<MapLevel>& levels);
 

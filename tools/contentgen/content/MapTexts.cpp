@@ -43,11 +43,11 @@ const char* const kHogLines[2] = {
 };
 const char* const kMemoryLines[2] = {
     "These oysters hide\\npearls. Open two at\\na time to find pairs!",
-    "Remember where each\\npearl lies, then\\nmatch them all!",
+    "Remember where\\neach pearl lies,\\nthen pair them!",
 };
 const char* const kPuzzleLines[2] = {
     "A picture lies in\\npieces. Drag them to\\ntheir places!",
-    "Another broken picture!\\nPut it together\\npiece by piece.",
+    "Another picture in\\npieces! Put it\\nback together.",
 };
 
 std::string KindLine(MapLevelKind kind, int turn) {
