@@ -1,11 +1,11 @@
 // The game program itself in a real window on a private X server, played
 // with xdotool from a fresh player folder: the splash pictures clicked
 // through, the loading screen, the first-run name typed, a volume set in
-// the options, the map opened, and the window closed with Alt+F4. The
+// the options, Play chosen, and the window closed with Alt+F4. The
 // program ends with 0 and its files hold the player. Each step acts again
 // until what it waits for shows on the screen or in the player files, so a
-// slow machine only makes the run longer. The screens are left in the build folder for a person to
-// look at (artifacts/xvfb-*.png).
+// slow machine only makes the run longer. The screens are left in the build
+// folder for a person to look at (artifacts/xvfb-*.png).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -242,9 +242,11 @@ TEST_F(GameOnXvfb, AFirstRunPlayedWithTheMouseAndKeyboardEndsByAltF4WithZero) {
         << "the music volume never reached the player files";
     Click(511, 550);  // the options' OK
     Sleep(1500);
-    Click(187, 682);  // play: a known player goes to the map
+    // Play: a player who has not started yet goes to the opening comic,
+    // then the map.
+    Click(187, 682);
     Sleep(3000);
-    Shoot("5-map");
+    Shoot("5-play");
 
     Keys({"alt+F4"});
     EXPECT_EQ(WaitForExit(30000), 0);
