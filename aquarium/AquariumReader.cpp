@@ -15,6 +15,7 @@
 #include "aquarium/CrabObj.h"
 #include "aquarium/DepthToScreen.h"
 #include "aquarium/FishObj.h"
+#include "aquarium/OysterObj.h"
 #include "aquarium/ShadowObj.h"
 #include "aquarium/StaticObj.h"
 #include "aquarium/SunRayObj.h"
@@ -127,10 +128,7 @@ private:
             scene_.AddObject(new CrabObj(x, height, depth));
             break;
         }
-        case TOK_OYSTER:
-            // The main-menu oyster comes with the main menu; until then the
-            // entry places nothing.
-            break;
+        case TOK_OYSTER: scene_.AddObject(new OysterObj()); break;
         default: break;  // not an entry: skipped on its own
         }
     }

@@ -1,10 +1,14 @@
-// The first-run player name (overlay). For now a screen that updates and draws nothing; its
-// behaviour comes with the work that builds this screen.
+// The first-run name entry over the main menu: the player types a name,
+// which becomes a new player in the first free slot (a slot that already
+// holds a player is never taken). Should every slot hold one, the slot list
+// opens instead so the player can pick one.
 #pragma once
 
 #include "engine/core/druxWidget.h"
 
 class cjProfiles2 : public druxWidget {
 public:
-    bool Update(float) override { return false; }
+    void Enter() override;
+    void Leave() override;
+    bool Update(float dt) override;
 };

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "aquarium/InternetShortcut.h"
 #include "engine/platform/OsServices.h"
 
 namespace fs = std::filesystem;
@@ -43,10 +44,10 @@ void PrepareSplashCopies(const fs::path& base) {
     copy(base / "fsdata" / "splash1.jpg", logo / (first ? "logo2.jpg" : "logo1.jpg"));
 }
 
-void StartSiblingPrograms(const fs::path& base) {
+void StartSiblingPrograms(const fs::path& base, c_DRUX& platform) {
     std::error_code ec;
-    const fs::path game = fs::absolute(base / "data" / "game.dat", ec);
-    if (fs::exists(base / "Play.url", ec) && Executable(game)) os::StartProcess(game.string(), {game.string()}, false);
+    const fs::path link = base / "Play.url";
+    if (fs::exists(link, ec)) OpenInternetShortcut(platform, link.c_str());
     const fs::path folder = fs::absolute(base / "fscommand", ec);
     const fs::path wgame = folder / "wgame.exe";
     if (Executable(wgame)) os::StartProcess(wgame.string(), {wgame.string()}, false, folder.string());

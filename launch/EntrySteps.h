@@ -9,7 +9,11 @@
 // Failures are ignored: the logo screen has a picture of its own.
 void PrepareSplashCopies(const std::filesystem::path& base);
 
-// Starts the sibling programs, without waiting, when they exist and can be
-// executed: "data/game.dat" when "Play.url" exists, then "fscommand/wgame.exe"
-// in the folder "fscommand". Failures are ignored.
-void StartSiblingPrograms(const std::filesystem::path& base);
+class c_DRUX;
+
+// After the run: the web address of "Play.url" opened through the platform
+// (only an http or https one), then "fscommand/wgame.exe" started in the
+// folder "fscommand" without waiting when it can be executed. The program
+// the original release started for "Play.url" is a data file ("data/game.dat")
+// and is never run. Failures are ignored.
+void StartSiblingPrograms(const std::filesystem::path& base, c_DRUX& platform);

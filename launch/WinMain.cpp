@@ -1,5 +1,6 @@
 // The program's entry: the splash copies, the application's run, the
 // sibling programs.
+#include "engine/platform/c_DRUX.h"
 #include "launch/CApp.h"
 #include "launch/EntrySteps.h"
 #include "launch/MakeAppDataPath.h"
@@ -20,7 +21,12 @@ int WinMain() {
     app->Run(appData, kWindowTitle);
     delete app;
 
-    StartSiblingPrograms(".");
+    // The application gave its platform reference back; the links only
+    // need the shell open.
+    if (c_DRUX* platform = AcquireDrux(1)) {
+        StartSiblingPrograms(".", *platform);
+        platform->DropRef();
+    }
     // A normal end; on this system 1 would read as a failure.
     return 0;
 }

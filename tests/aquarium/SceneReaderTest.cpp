@@ -24,6 +24,7 @@ const char* KindName(int kind) {
     case AQUA_KIND_TAVRIL: return "tavril";
     case AQUA_KIND_STATIC: return "static";
     case AQUA_KIND_CRAB: return "crab";
+    case AQUA_KIND_OYSTER: return "oyster";
     default: return "?";
     }
 }
@@ -64,7 +65,7 @@ TEST_F(SceneReader, BuildsWhatEachBlockOfTheWantedNameSays) {
          " CRAB 120 0 130\n OYSTER\n}",
          "a",
          "caustic(0,0,4000) sun(0,0,-1000) static(10,743,30) shadow(40,743,50) static(60,733,70) static(80,723,90) "
-         "tavril(100,713,110) crab(120,703,130)",
+         "tavril(100,713,110) crab(120,703,130) oyster(512,468,600)",
          768},
         {"two blocks of one name merge, the last scale wins",
          "AQUARIUM \"a\" 500 { CRAB 1 0 0 }\nAQUARIUM \"b\" 900 { CRAB 2 0 0 }\nAQUARIUM \"a\" 768 { CRAB 3 0 768 }",

@@ -115,6 +115,7 @@ std::string CaseName(const testing::TestParamInfo<Case>& info) {
 
 // How far the road got.
 struct Reached {
+    bool menu = false;  // by the road itself
     bool player = false, level = false;
     bool ran = false;
 };
@@ -160,7 +161,8 @@ protected:
         int phase = 0, since = 0;
         app.driver = [&](test::RoadApp& a) {
             if (phase == 0) {
-                if (!a.IsActive(SCREEN_MAINMENU) && a.frames < kMenuBy) {
+                reached.menu = a.IsActive(SCREEN_MAINMENU);
+                if (!reached.menu && a.frames < kMenuBy) {
                     if (a.frames % 20 == 0) a.Click(512, 384);
                     return false;
                 }
@@ -203,6 +205,7 @@ TEST_F(BadContent, TheWholeFolderPlaysThroughToALevel) {
     SavePlayer();
     const Reached r = Play();
     EXPECT_TRUE(r.ran);
+    EXPECT_TRUE(r.menu) << "the main menu reached through the splash pictures and the loading screen";
     EXPECT_TRUE(r.player) << "the saved player read";
     EXPECT_TRUE(r.level) << "the first level played";
 }

@@ -1,22 +1,22 @@
 #include "CampaignPlayer.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "aquarium/OysterObj.h"
 #include "aquarium/PearlObj.h"
 #include "aquarium/cAquarium.h"
+#include "engine/gui/GUIEdit.h"
 #include "engine/gui/GUIWindow.h"
 #include "engine/gui/druxGUIMgr.h"
 #include "frontend/ComicScreen.h"
 #include "frontend/UnlockCode.h"
 #include "frontend/cAchieve.h"
 #include "frontend/cHiScore.h"
+#include "frontend/cLoadScreen.h"
 #include "frontend/cMap.h"
 #include "game/Button.h"
 #include "game/Dialog.h"
-#include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
-#include "game/SaveBlock.h"
 #include "game/cTransition.h"
 #include "game/cjGame.h"
 #include "game/hog/cHOG.h"
@@ -63,6 +63,10 @@ void ClickWidget(RoadApp& app, const druxGUIObject* w) {
 
 void ClickButton(RoadApp& app, const Button& b) { app.Click(b.x, b.y); }
 
+OysterObj* Oyster() {
+    return gAquarium ? dynamic_cast<OysterObj*>(gAquarium->FindByKind(AQUA_KIND_OYSTER)) : nullptr;
+}
+
 const PearlObj* PearlOf(int index) {
     if (!gAquarium) return nullptr;
     for (const AquaObj* o : gAquarium->objects)
@@ -82,6 +86,14 @@ bool CampaignPlayer::Act(RoadApp& app) {
         return false;
     }
     if (Busy(app)) return false;
+    if (WindowAtRest(NAME_WINDOW)) {
+        const auto* edit = FindMenuWidget<GUIEdit>(NAME_EDIT);
+        if (edit && name_ == edit->GetText())
+            ClickWidget(app, WidgetOf(NAME_WINDOW, NAME_OK));
+        else if (edit && !edit->GetText()[0])
+            app.Type(name_);
+        return false;
+    }
     // The map's and the main menu's questions to leave: asked only once the
     // plan is played.
     if (WindowAtRest(EXIT_WINDOW)) {
@@ -99,29 +111,17 @@ bool CampaignPlayer::Act(RoadApp& app) {
     } else if (app.IsActive(SCREEN_MAP)) {
         recorded_ = false;
         OnMap(app);
-    } else if (app.IsActive(SCREEN_MAINMENU) || app.IsActive(SCREEN_LOGO)) {
-        OnMenu(app);
+    } else if (app.IsActive(SCREEN_MAINMENU)) {
+        const OysterObj* oyster = Oyster();
+        if (oyster && oyster->state == OYSTER_STATE_MENU && oyster->window->motion == 0)
+            ClickWidget(app, oyster->widgets->FindWidget(Finished() ? MAINMENU_EXIT : MAINMENU_GAME));
+    } else if (app.IsActive(SCREEN_LOAD)) {
+        if (app.loadScreen->state == cLoadScreen::STATE_WAITING) app.Click(512, 384);
+    } else if (app.IsActive(SCREEN_LOGO)) {
+        app.Click(512, 384);
+        app.Wait(300);
     }
     return false;
-}
-
-// The splash pictures, the loading screen and the main menu stand still
-// here (their screens do nothing), so the player walks their road: a first
-// run is named as the name entry names it; Play leads to the opening comic
-// for a player who has not started, else to the map; once the plan is
-// played the quit road leads to the exit screen.
-void CampaignPlayer::OnMenu(RoadApp& app) {
-    if (gSave.currentSlot < 0 || !gProfile.playerName[0]) {
-        ProfileDefaults();
-        std::snprintf(gProfile.playerName, sizeof gProfile.playerName, "%s", name_.c_str());
-        gSave.currentSlot = 0;
-    }
-    const int next = Finished() ? SCREEN_EXIT
-                     : gProfile.currentLevel != 0 || gProfile.storyFlags[0] ? SCREEN_MAP
-                                                                           : SCREEN_INTRO;
-    CApp::CaptureScreen(&app);
-    app.ActivateScreen(next, true);
-    app.DeactivateScreen(app.IsActive(SCREEN_LOGO) ? SCREEN_LOGO : SCREEN_MAINMENU);
 }
 
 void CampaignPlayer::OnComic(RoadApp& app, int screen) {

@@ -1,9 +1,10 @@
 // A player of the whole campaign: after every frame it looks at what the
 // game shows and does what a player does next there, through the input
-// queue: answers the balloons, plays the levels of its plan in order (by
-// each kind's scripted player), reads the comics, looks at the statistics
-// and their details, and once the plan is played leaves through the map's
-// question and the exit screen.
+// queue: clicks through the splash pictures and the loading screen, gives
+// its name, answers the balloons, plays the levels of its plan in order
+// (each kind by its scripted player), reads the comics, looks at the
+// statistics and their details, and once the plan is played leaves through
+// the main menu's quit question.
 #pragma once
 
 #include <map>
@@ -36,7 +37,6 @@ public:
 
 private:
     bool Busy(RoadApp& app) const;
-    void OnMenu(RoadApp& app);
     void OnMap(RoadApp& app);
     void OnLevel(RoadApp& app);
     void OnStatistics(RoadApp& app);

@@ -1,8 +1,8 @@
 // The sample campaign played as a player plays it, on the headless backend
-// from a fresh player folder: the start-up, the opening comic, the map, the
-// levels with their comics before and after, the statistics with their
-// records table, and the end through the map's question to leave and the
-// exit screen. The first ten
+// from a fresh player folder: the splash pictures, the loading screen, the
+// first-run name, the opening comic, the map, the levels with their comics
+// before and after, the statistics with their records table, and the end
+// through the main menu's quit question and the exit screen. The first ten
 // levels and every level a comic belongs to are played in full; the map's
 // typed code opens the rest, as it opens them for a player. A second run
 // stops after a few levels and a new process carries on from the files.

@@ -15,6 +15,7 @@
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "game/cTransition.h"
 #include "launch/CApp.h"
+#include "launch/ScreenIds.h"
 #include "support/HeadlessEngine.h"
 #include "support/TempFolder.h"
 #include "tools/contentgen/content/Content.h"
@@ -231,6 +232,8 @@ public:
     explicit SwitchingApp(sys::HeadlessBackend& backend) : backend_(backend) {}
     bool Startup() override {
         CApp::Startup();
+        // The logo would switch screens with a transition of its own.
+        DeactivateScreen(SCREEN_LOGO);
         AddScreen(&oldScreen, kOld);
         AddScreen(&nextScreen, kNext);
         ActivateScreen(kOld, true);

@@ -76,9 +76,9 @@ TEST_F(AquariumOnGl, MenuAndLevelScenesLookLikeAnAquarium) {
         const std::vector<uint32_t> shot = Shoot(scene, 4.0f);
         auto at = [&](int x, int y) { return shot[size_t(y) * 1024 + size_t(x)]; };
         // Open water above, blue over red; sand on the floor at the front,
-        // red over blue.
+        // red over blue (below the main menu's footer line).
         EXPECT_GT(Channel(at(512, 60), 0), Channel(at(512, 60), 16)) << scene << ": water at the top";
-        EXPECT_GT(Channel(at(512, 740), 16), Channel(at(512, 740), 0)) << scene << ": sand at the bottom";
+        EXPECT_GT(Channel(at(512, 764), 16), Channel(at(512, 764), 0)) << scene << ": sand at the bottom";
     }
     gAquariumScale = 1100.0f;
 }

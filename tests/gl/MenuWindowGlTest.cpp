@@ -11,6 +11,7 @@
 #include "engine/gui/GUISlider.h"
 #include "game/Dialog.h"
 #include "launch/MenuWindows.h"
+#include "launch/ScreenIds.h"
 #include "support/GeneratedGameFolder.h"
 
 namespace {
@@ -42,6 +43,8 @@ TEST(MenuWindowGl, OptionsWindowWithItsChildrenAndABalloon) {
     MenuScreen screen;
     // A second of frames: the drop has landed and stopped wobbling.
     const test::GlGameShot shot = test::RunGameOnGl(folder, 1024, 768, 60, [&](CApp& app) {
+        // The logo would switch to the loading screen with a transition.
+        app.DeactivateScreen(SCREEN_LOGO);
         app.AddScreen(&screen, kMenuScreen);
         app.ActivateScreen(kMenuScreen, true);
         screen.balloon = std::make_unique<Dialog>();

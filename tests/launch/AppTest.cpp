@@ -41,7 +41,8 @@ TEST_F(App, RunsSixtyVirtualSecondsAndShutsDownOnClose) {
     EXPECT_EQ(backend().Title(), "Tavril");
     EXPECT_FALSE(backend().Visible()) << "a granted close takes the window away at once";
 
-    // Every id names its screen; only the logo is active, and not modal.
+    // Every id names its screen. The logo, activated not modal, has long
+    // given way to the loading screen, which waits for a click.
     const struct {
         int id;
         druxWidget* screen;
@@ -54,9 +55,10 @@ TEST_F(App, RunsSixtyVirtualSecondsAndShutsDownOnClose) {
     for (int id = SCREEN_LOGO; id <= SCREEN_BUILDPLACE; ++id) {
         ASSERT_NE(app->FindScreen(id), nullptr) << id;
         EXPECT_EQ(app->FindScreen(id)->owner, app);
-        EXPECT_EQ(app->IsActive(id), id == SCREEN_LOGO) << id;
+        EXPECT_EQ(app->IsActive(id), id == SCREEN_LOAD) << id;
     }
     EXPECT_FALSE(app->FindScreen(SCREEN_LOGO)->modal);
+    EXPECT_TRUE(app->FindScreen(SCREEN_LOAD)->modal);
     EXPECT_STREQ(app->about->BaseName(), "about");
 
     delete app;

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "launch/EntrySteps.h"
 #include "launch/MakeAppDataPath.h"
+#include "support/HeadlessEngine.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -61,27 +63,30 @@ void Script(const test::TempFolder& dir, const std::string& relative, const std:
     chmod(file.c_str(), 0755);
 }
 
-TEST(SiblingPrograms, StartWhenPresentAndExecutable) {
+TEST_F(HeadlessEngine, PlayUrlIsOpenedAsAWebLinkAndTheFolderProgramStarts) {
     test::TempFolder dir;
-    dir.Write("Play.url", "[InternetShortcut]\n");
+    dir.Write("Play.url", "[InternetShortcut]\nURL=https://example.org/play\n");
     Script(dir, "data/game.dat", "touch game-ran");
     Script(dir, "fscommand/wgame.exe", "pwd > ran-here");
     const fs::path before = fs::current_path();
     fs::current_path(dir.Path());  // as in the game folder
-    StartSiblingPrograms(".");
+    StartSiblingPrograms(".", drux());
     fs::current_path(before);
-    EXPECT_TRUE(WaitFor(dir.Path() / "game-ran")) << "started in the current folder";
+    EXPECT_EQ(backend().ShellTargets(), std::vector<std::string>{"https://example.org/play"});
     ASSERT_TRUE(WaitFor(dir.Path() / "fscommand" / "ran-here"));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the line is written
     EXPECT_EQ(dir.Read("fscommand/ran-here"), fs::canonical(dir.Path() / "fscommand").string() + "\n");
+    EXPECT_FALSE(fs::exists(dir.Path() / "game-ran")) << "a data file is never run as a program";
 }
 
-TEST(SiblingPrograms, NothingStartsWithoutPlayUrlOrWhenNotExecutable) {
+TEST_F(HeadlessEngine, NothingOpensOrStartsWithoutAWebAddressOrWhenNotExecutable) {
     test::TempFolder dir;
+    dir.Write("Play.url", "[InternetShortcut]\nURL=file:///bin/sh\n");
     Script(dir, "data/game.dat", "touch game-ran");
     dir.Write("fscommand/wgame.exe", "#!/bin/sh\ntouch ran\n");  // not executable
-    StartSiblingPrograms(dir.Path());
+    StartSiblingPrograms(dir.Path(), drux());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(backend().ShellTargets().empty());
     EXPECT_FALSE(fs::exists(dir.Path() / "game-ran"));
     EXPECT_FALSE(fs::exists(dir.Path() / "fscommand" / "ran"));
 }

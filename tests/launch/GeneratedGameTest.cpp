@@ -25,6 +25,7 @@
 #include "game/SaveBlock.h"
 #include "launch/AppGlobals.h"
 #include "launch/CApp.h"
+#include "launch/ScreenIds.h"
 #include "support/HeadlessEngine.h"
 #include "tools/contentgen/content/Content.h"
 
@@ -34,6 +35,16 @@ namespace {
 class ObservedApp : public CApp {
 public:
     explicit ObservedApp(sys::HeadlessBackend& backend) : backend_(backend) {}
+    // The logo and loading screens hide the game's own cursor: a run that
+    // looks at it starts at the main menu.
+    bool Startup() override {
+        if (!CApp::Startup()) return false;
+        if (startAtMenu) {
+            DeactivateScreen(SCREEN_LOGO);
+            ActivateScreen(SCREEN_MAINMENU, true);
+        }
+        return true;
+    }
     bool Draw() override {
         sys::RecordingDevice* rec = backend_.Recorder();
         if (rec) rec->ForgetRecord();
@@ -52,6 +63,7 @@ public:
         ++frames;
         return result;
     }
+    bool startAtMenu = false;
     std::vector<QuadRecord> lastFrame;
     std::set<int> cursorFrames;
     bool resourcesSeen = false;
@@ -106,6 +118,7 @@ TEST_F(GeneratedGame, StartsDrawsCursorAndSidePiecesAndShutsDownInOrder) {
     backend().QueueCloseAt(start + 1000);
 
     auto* app = new ObservedApp(backend());
+    app->startAtMenu = true;
     ASSERT_TRUE(app->Run(nullptr, "Tavril"));
     EXPECT_GT(app->frames, 50);
     EXPECT_TRUE(app->resourcesSeen) << "gResMgr is the engine's resource manager while the game runs";

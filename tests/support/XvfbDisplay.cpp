@@ -62,8 +62,10 @@ XvfbDisplay::XvfbDisplay(int width, int height) {
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);
     const std::string fd = std::to_string(fds[1]);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-    const char* args[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                          "-nolisten", "tcp", "-noreset", nullptr};
+    // Keys never repeat: on a loaded machine an injected press can wait
+    // longer than the usual repeat delay for its release.
+    const char* args[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+                          "-noreset", "-ardelay", "60000", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // The server's chatter about keyboard maps is noise in test output.

@@ -32,6 +32,12 @@ void GameFolder::AddText(Source s, const std::string& name, const std::string& t
 
 void GameFolder::AddPng(Source s, const std::string& name, const Image& image) { AddFile(s, name, image.EncodePng()); }
 
+void GameFolder::AddJpg(Source s, const std::string& name, const Image& image, int quality) {
+    AddFile(s, name, image.EncodeJpeg(quality));
+}
+
+void GameFolder::AddFolder(Source s, const std::string& name) { folders_.emplace_back(s, name); }
+
 ResourceScript& GameFolder::Script(Source s, const std::string& name) {
     for (auto& [src, script] : scripts_)
         if (src == s && script->FileName() == name) return *script;
@@ -138,6 +144,14 @@ std::vector<std::string> GameFolder::Check() const {
             faults.push_back(where + ": the same file name is in two sources; only one of them would ever be read");
     }
 
+    for (const auto& [source, name] : folders_) {
+        const std::string where = std::string(SourceFolder(source)) + "/" + name;
+        if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isupper(c); }))
+            faults.push_back(where + ": folder names must be lower case (the game lower-cases every name it reads)");
+        if (name.empty() || name.find_first_of("\\:") != std::string::npos || name.find("..") != std::string::npos)
+            faults.push_back(where + ": not a plain relative folder name");
+    }
+
     // Hash collisions per kind: the later name could never be found.
     std::unordered_map<int64_t, std::string> seen;
     std::set<std::string> textures, scripts;
@@ -204,6 +218,15 @@ bool GameFolder::Write(const fs::path& root, std::string* error) const {
     if (ec) {
         *error = "cannot create " + root.string() + ": " + ec.message();
         return false;
+    }
+    for (const auto& [source, name] : folders_) {
+        if (packed_[static_cast<int>(source)]) continue;  // an archive holds no empty folders
+        const fs::path dir = root / SourceFolder(source) / name;
+        fs::create_directories(dir, ec);
+        if (ec) {
+            *error = "cannot create " + dir.string() + ": " + ec.message();
+            return false;
+        }
     }
     std::vector<packer::PackEntry> archives[9];
     for (const Entry& e : AllFiles()) {

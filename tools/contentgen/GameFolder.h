@@ -32,6 +32,10 @@ public:
     void AddFile(Source s, const std::string& name, std::vector<uint8_t> bytes);
     void AddText(Source s, const std::string& name, const std::string& text);
     void AddPng(Source s, const std::string& name, const Image& image);
+    void AddJpg(Source s, const std::string& name, const Image& image, int quality = 90);
+    // An empty folder below the source, for files the game itself writes
+    // there.
+    void AddFolder(Source s, const std::string& name);
 
     // A script, made on first use; its text is taken when the folder is
     // written or checked.
@@ -64,6 +68,7 @@ private:
     std::vector<Entry> AllFiles() const;
 
     std::vector<Entry> files_;
+    std::vector<std::pair<Source, std::string>> folders_;
     std::vector<std::string> faults_;  // found while adding files
     std::vector<std::pair<Source, std::unique_ptr<ResourceScript>>> scripts_;
     bool packed_[9] = {};

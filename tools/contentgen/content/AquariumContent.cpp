@@ -373,28 +373,31 @@ std::string ScenesText() {
     f.Comment("The aquarium scenes: AQUARIUM \"name\" scale { entries }.");
     f.Comment("Depths run from 0 (front) back; heights are above the sea floor.");
 
+    // The oyster stands at depth 600, and its row of choices lies on the
+    // floor in front of it (screen y 640 to 730, x 120 to 900): what is
+    // nearer than the oyster keeps out of that strip.
     f.Begin("mainmenu", 1100);
     f.Fon("aquaBackA", 0);
     Light(f, 250, 24, 470, 110);
     f.Caustic(40, 50);
     f.Sun(720, -4);
-    RockWithShadow(f, kBoulder, kRockShadow, 120, 260, 1.0f, false);
-    RockWithShadow(f, kRock2, kSmallShadow, 900, 180, 1.0f, true);
-    f.Static(kCoral1, 230, 0, 120, 0.9f, false);
-    f.Static(kCoral2, 820, 0, 320, 1.0f, false);
-    f.Static(kShell, 600, 0, 40, 1.0f, false);
-    f.Static(kStarfish, 360, 0, 20, 0.9f, false);
+    RockWithShadow(f, kBoulder, kRockShadow, 170, 660, 1.0f, false);
+    RockWithShadow(f, kRock2, kSmallShadow, 860, 640, 1.0f, true);
+    f.Static(kCoral1, 50, 0, 110, 0.9f, false);
+    f.Static(kCoral2, 760, 0, 700, 1.0f, false);
+    f.Static(kShell, 975, 0, 40, 1.0f, false);
+    f.Static(kStarfish, 30, 0, 10, 0.9f, false);
     f.Algae(kWeed2, 60, 0, 200, 14);
     f.Algae(kWeed1, 980, 0, 260, 12);
     f.Algae(kWeed4, 760, 0, 480, 16);
-    f.Algae(kWeed3, 310, 0, 60, 10);
+    f.Algae(kWeed3, 310, 0, 640, 10);
     f.Bubble(140, 0, 240, 1.4f, 500, 4000, 9000);
     f.Bubble(880, 0, 400, 1.0f, 2500, 6000, 12000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 0);
     f.Fish("fish2", 6);
     f.Tavril(512, 0, 700, 1.0f);
-    f.Crab(840, 0, 80);
+    f.Crab(960, 0, 80);
     f.Oyster();
     f.End();
 

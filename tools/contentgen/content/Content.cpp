@@ -20,6 +20,7 @@ bool BuildGameContent(GameFolder& game, std::string* error) {
     AddCreditsContent(game);
     AddBuildPanelContent(game);
     if (!AddMiniGameContent(game, error)) return false;
+    if (!AddFrontEndContent(game, error)) return false;
     if (!AddMapContent(game, error)) return false;
     // The language texts travel as a packed archive, as a shipped game's do.
     game.PackSource(Source::Lang);

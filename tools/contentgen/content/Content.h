@@ -38,6 +38,9 @@ bool AddMiniGameContent(GameFolder& game, std::string* error);
 // "fish2.kux" (a slim blue schooling fish) with their skins "fish1.png" and
 // "fish2.png": a scene names them as the FISH models "fish1" and "fish2".
 void AddFishContent(GameFolder& game);
+// The splash pictures, the loading screen, the main menu's oyster and its
+// choices, the loading music and the menu's texts.
+bool AddFrontEndContent(GameFolder& game, std::string* error);
 // The level list, the level files and the match-3 board's pictures, sounds,
 // music and texts.
 bool AddLevelPlayContent(GameFolder& game, std::string* error);

@@ -237,6 +237,14 @@ bool SdlBackend::Translate(const SDL_Event& ev, Event* out) {
                 default: return false;
             }
         case SDL_KEYDOWN:
+            // Alt+F4 closes the window as the desktop would, also where no
+            // window manager takes the key first (a bare X server).
+            if (ev.key.keysym.sym == SDLK_F4 && (ev.key.keysym.mod & KMOD_ALT) &&
+                !(ev.key.keysym.mod & (KMOD_CTRL | KMOD_SHIFT))) {
+                out->kind = Event::Kind::CloseRequest;
+                return true;
+            }
+            return TranslateKey(ev.key, out);
         case SDL_KEYUP:
             return TranslateKey(ev.key, out);
         case SDL_TEXTINPUT:
