@@ -7,7 +7,6 @@
 // level and back to the map with the next level open.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -35,9 +34,9 @@
 #include "launch/CApp.h"
 #include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
+#include "support/GameFolderRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/Match3Player.h"
-#include "tools/contentgen/content/Content.h"
 
 namespace {
 
@@ -100,24 +99,14 @@ private:
 class LevelScreen : public HeadlessEngine {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavril-level-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        contentgen::GameFolder game;
         std::string error;
-        ASSERT_TRUE(contentgen::BuildGameContent(game, &error)) << error;
-        ASSERT_TRUE(game.Write(root_, &error)) << error;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(root_);
-        setenv("XDG_DATA_HOME", (root_ / "appdata").c_str(), 1);
+        ASSERT_TRUE(folder_.Enter("level", &error)) << error;
         backend().SetDesktopSize(1024, 768);
         app_ = new ScriptedApp(backend());
     }
     void TearDown() override {
         delete app_;
-        unsetenv("XDG_DATA_HOME");
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        folder_.Leave();
     }
 
     // The first step: a player in slot 0 opens the first level as the map
@@ -191,7 +180,7 @@ protected:
         return true;
     }
 
-    std::filesystem::path root_, previous_;
+    test::GameFolderRun folder_;
     ScriptedApp* app_ = nullptr;
     int openedAt_ = 0;
 };

@@ -6,7 +6,6 @@
 // on disk records each.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -30,8 +29,8 @@
 #include "launch/CApp.h"
 #include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
+#include "support/GameFolderRun.h"
 #include "support/HeadlessEngine.h"
-#include "tools/contentgen/content/Content.h"
 
 namespace {
 
@@ -107,24 +106,14 @@ private:
 class MiniGameLevels : public HeadlessEngine {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tavril-minigames-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
-        contentgen::GameFolder game;
         std::string error;
-        ASSERT_TRUE(contentgen::BuildGameContent(game, &error)) << error;
-        ASSERT_TRUE(game.Write(root_, &error)) << error;
-        previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(root_);
-        setenv("XDG_DATA_HOME", (root_ / "appdata").c_str(), 1);
+        ASSERT_TRUE(folder_.Enter("minigames", &error)) << error;
         backend().SetDesktopSize(1024, 768);
         app_ = new PlayedApp(backend());
     }
     void TearDown() override {
         delete app_;
-        unsetenv("XDG_DATA_HOME");
-        std::filesystem::current_path(previous_);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
+        folder_.Leave();
     }
 
     test::PlayerMove NextMove() const {
@@ -135,7 +124,7 @@ protected:
         return test::NextMemoryMove(*g.memory, scene);
     }
 
-    std::filesystem::path root_, previous_;
+    test::GameFolderRun folder_;
     PlayedApp* app_ = nullptr;
 };
 
@@ -203,7 +192,7 @@ TEST_F(MiniGameLevels, AScriptedPlayerWinsOneLevelOfEachKindAndTheProfileKeepsTh
 // the level, which the profile on disk keeps as passed without a time.
 TEST_F(MiniGameLevels, AHiddenObjectLevelThatCannotBeWonIsSkipped) {
     {
-        std::ofstream level(root_ / "levels" / "hogskip.lvl");
+        std::ofstream level(folder_.Root() / "levels" / "hogskip.lvl");
         level << "LEVEL 8\n{\n\tTIME 300\n\tAQUARIUM \"lagoon\"\n"
                  "\tSTATIC \"noSuchPicture\" 500 400 100 1.0 \"Ghost\"\n}\n";
     }
