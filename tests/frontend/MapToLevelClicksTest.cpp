@@ -83,11 +83,7 @@ TEST_P(MapToLevel, OnlyAClickOnTheLevelPausesIt) {
     };
     std::array<int, kPhases> began;
     began.fill(-1);
-    struct Pending {
-        int frame;  // queued after this frame, seen in the next
-        std::vector<sys::Event> events;
-    };
-    std::vector<Pending> later;  // a click's release, three frames after its press
+    std::vector<int> releases;  // the frames after which a click's release is queued, three after its press
     size_t next = 0;
     int paused = -1;
     app->At(1, test::MouseMove(kSpotX, kSpotY));  // and left there
@@ -98,12 +94,10 @@ TEST_P(MapToLevel, OnlyAClickOnTheLevelPausesIt) {
             const Timed& t = c.input[next];
             if (began[t.phase] < 0 || a.frames < began[t.phase] + t.frames) break;
             for (const sys::Event& e : EventsOf(t.action)) backend().QueueEventNow(e);
-            if (t.action == kClick || t.action == kSecondClick)
-                later.push_back({a.frames + 3, {test::ButtonUp(1, kSpotX, kSpotY)}});
+            if (t.action == kClick || t.action == kSecondClick) releases.push_back(a.frames + 3);
         }
-        for (const Pending& p : later)
-            if (p.frame == a.frames)
-                for (const sys::Event& e : p.events) backend().QueueEventNow(e);
+        for (const int frame : releases)
+            if (frame == a.frames) backend().QueueEventNow(test::ButtonUp(1, kSpotX, kSpotY));
         if (began[kPlaying] < 0) return false;
         paused = a.game->state == GAMESTATE_PAUSED;
         return a.frames >= began[kPlaying] + 120;
