@@ -59,12 +59,21 @@ void Button::Update(float /*dt*/) {
         return;
     }
     hovered = true;
-    if (platform->KeyIsDown(DRUX_BUTTON_LEFT)) {
+    if (HeldThisFrame()) {
         pressed = true;
         return;
     }
     if (pressed) clicked = true;
     pressed = false;
+}
+
+bool Button::HeldThisFrame() const {
+    if (platform->KeyIsDown(DRUX_BUTTON_LEFT)) return true;
+    // A tap whose press and release both came since the last frame is never
+    // held when the button looks: it counts as held for this frame, so the
+    // next one sees the release and clicks. A press already held over the
+    // button clicks on its own release, as any longer press does.
+    return !pressed && platform->KeyWentDown(DRUX_BUTTON_LEFT) && platform->KeyWentUp(DRUX_BUTTON_LEFT);
 }
 
 void Button::Draw(float alpha) {

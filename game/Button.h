@@ -10,8 +10,9 @@
 //   if (ok.WasClicked()) ...          // true once per click
 //
 // A click is a release of the left button over the button after it was
-// held over the button (the press may begin elsewhere). Leaving the button
-// drops a click not yet taken.
+// held over the button (the press may begin elsewhere); a press and release
+// that both fall between two frames count as held for one frame, so the
+// click comes a frame later. Leaving the button drops a click not yet taken.
 #pragma once
 
 #include <memory>
@@ -67,4 +68,8 @@ public:
     float x = 0.0f, y = 0.0f;  // centre, logical screen pixels
     float halfWidth = 0.0f, halfHeight = 0.0f;  // of the normal picture
     float scale = 0.0f;
+
+private:
+    // The left button held now, or pressed and released since the last frame.
+    bool HeldThisFrame() const;
 };

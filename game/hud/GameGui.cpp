@@ -59,6 +59,7 @@ void GameGui::Reset() {
     // Skip and Settings keep theirs: both are computed afresh on every frame
     // the bar is shown and still, before anything reads them.
     for (Button b : {kPause, kMenu, kHint, kHelp}) clicked_[b] = hovered_[b] = false;
+    pressSeen_ = false;
     phase_ = 0.0f;
     for (Button b : {kPause, kMenu, kHelp}) hoverGlow_[b] = 0.0f;
     slideSpeed_ = 0.1f;
@@ -106,7 +107,10 @@ void GameGui::Update(float dt, bool hiddenObject) {
     Slide(dt);
     if (sliding_)
         for (Button b : {kPause, kMenu, kHelp}) hoverGlow_[b] = std::max(0.0f, hoverGlow_[b] - 2.0f * dt);
-    if (showing_ && !sliding_) HoverButtons(dt, hiddenObject);
+    if (showing_ && !sliding_)
+        HoverButtons(dt, hiddenObject);
+    else
+        pressSeen_ = false;
     if (counting_) Count(dt);
 }
 
@@ -131,7 +135,9 @@ void GameGui::Slide(float dt) {
 void GameGui::HoverButtons(float dt, bool hiddenObject) {
     float mx = 0.0f, my = 0.0f;
     platform->MousePosition(&mx, &my);
-    const bool released = platform->KeyWentUp(DRUX_BUTTON_LEFT);
+    if (platform->KeyWentDown(DRUX_BUTTON_LEFT)) pressSeen_ = true;
+    const bool released = pressSeen_ && platform->KeyWentUp(DRUX_BUTTON_LEFT);
+    if (!platform->KeyIsDown(DRUX_BUTTON_LEFT)) pressSeen_ = false;
     bool anyHovered = false;
     for (Button b : {kPause, kMenu, kHint, kHelp, kSettings, kSkip}) {
         const Rect r = HitRect(b);

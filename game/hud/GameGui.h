@@ -5,7 +5,10 @@
 // the player's real values.
 //
 // The level screen resets and shows it when a level begins, updates and
-// draws it every frame and asks Result once per frame after Update.
+// draws it every frame and asks Result once per frame after Update. A
+// button is clicked by a release over it of a press the bar saw while it
+// was in and still: the release of a press made on the screen before (the
+// map's Play lies where Pause is) or while the bar slid is nobody's click.
 #pragma once
 
 #include <cstdint>
@@ -119,6 +122,9 @@ private:
     bool sliding_ = false;
     bool clicked_[kButtons] = {};
     bool hovered_[kButtons] = {};
+    // The left button went down while the bar was in and still, and has not
+    // come up since: only such a press ends in a click.
+    bool pressSeen_ = false;
     float shownTime_ = 0.0f;
     float timeLimit_ = 1.0f;
     int levelNumber_ = 0;

@@ -79,6 +79,24 @@ TEST_F(RunningGame, TheOpeningComicTurnsItsPageWithNextAndEndsWithOk) {
     EXPECT_EQ(gProfile.storyFlags[0], 1);
 }
 
+TEST_F(RunningGame, TheOpeningComicsButtonsTakeTaps) {
+    app->afterStartup = [](ScriptedApp& a) { a.ActivateScreen(SCREEN_INTRO, true); };
+    app->TapAt(5, 300, 300);              // page 1 whole
+    app->TapAt(30, kButtonX, kButtonY);   // Next
+    app->TapAt(90, 300, 300);             // page 2 whole
+    app->TapAt(120, kButtonX, kButtonY);  // OK
+    int stepAfterNext = -1;
+    app->eachFrame = [&](ScriptedApp& a) {
+        if (a.frames == 45) stepAfterNext = Comic(a, SCREEN_INTRO).sequence.step;
+        return !a.IsActive(SCREEN_INTRO);
+    };
+    ASSERT_TRUE(Run(300));
+    EXPECT_EQ(stepAfterNext, 6) << "Next turned the page";
+    EXPECT_LT(app->frames, 130) << "OK left the comic";
+    EXPECT_TRUE(app->IsActive(SCREEN_MAP));
+    EXPECT_EQ(gProfile.storyFlags[0], 1);
+}
+
 TEST_F(RunningGame, NoInputWhileATransitionRunsAndHelpReturnsToTheMenu) {
     app->afterStartup = [](ScriptedApp& a) {
         a.ActivateScreen(SCREEN_MAINMENU, true);

@@ -161,6 +161,14 @@ void MapScreen::Click(float x, float y) {
 
 void MapScreen::ClickButton(const Button& button) { Click(button.x, button.y); }
 
+void MapScreen::Tap(float x, float y) {
+    const uint32_t t = DruxTickCount();
+    backend().QueueEvent(t, test::MouseMove(int(x), int(y)));
+    backend().QueueEvent(t, test::ButtonDown(1, int(x), int(y)));
+    backend().QueueEvent(t, test::ButtonUp(1, int(x), int(y)));
+    Frames(5);
+}
+
 void MapScreen::Key(int vk) {
     const uint32_t t = DruxTickCount();
     backend().QueueEvent(t, test::KeyDown(vk));

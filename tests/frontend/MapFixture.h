@@ -53,6 +53,8 @@ protected:
     // A press and a release two frames later, at a logical point.
     void Click(float x, float y);
     void ClickButton(const Button& button);
+    // A tap: the move, the press and the release all in one frame.
+    void Tap(float x, float y);
     void Key(int vk);
     // What the balloon says now: its text, which here is the key it came from.
     std::string Said() const;

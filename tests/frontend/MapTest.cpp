@@ -169,6 +169,17 @@ TEST_P(MapGreeting, ANewPlayerIsGreetedAndChoosesTimedOrUntimedPlay) {
 INSTANTIATE_TEST_SUITE_P(Choice, MapGreeting, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Untimed" : "Timed"; });
 
+TEST_F(Map, TheBalloonsButtonsTakeTaps) {
+    Start();
+    for (const char* key : {"MapDialog_HiIAmVenka", "MapDialog_Before_Level_01", "MapDialog_Timeless"}) {
+        WaitToSay(key);
+        WaitFor("the balloon open", [this] { return map_->balloon->state == DIALOG_STATE_OPEN; });
+        Tap(map_->balloon->first.x, map_->balloon->first.y);  // OK, OK, then Timed
+    }
+    WaitFor("the level starts", [this] { return map_->state == MAPSTATE_START_LEVEL; }, 60);
+    EXPECT_EQ(gProfile.timeless, 0);
+}
+
 struct ContinueCase {
     const char* what;
     int reached;

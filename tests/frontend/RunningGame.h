@@ -53,6 +53,13 @@ public:
         At(frame + 1, test::ButtonDown(1, x, y));
         At(frame + 3, test::ButtonUp(1, x, y));
     }
+    // A tap: the move, the press and the release all seen in one frame, as
+    // a touchpad's tap or a program's click can come.
+    void TapAt(int frame, int x, int y) {
+        At(frame, test::MouseMove(x, y));
+        At(frame, test::ButtonDown(1, x, y));
+        At(frame, test::ButtonUp(1, x, y));
+    }
 
     std::function<void(ScriptedApp&)> afterStartup;
     std::function<bool(ScriptedApp&)> eachFrame;

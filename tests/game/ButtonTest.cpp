@@ -52,25 +52,63 @@ TEST_F(GameButton, HitRectangleIsHalfOpenAndScaled) {
 TEST_F(GameButton, AClickIsAReleaseOverTheButtonAfterItWasHeldThere) {
     button->SetPosition(200, 200);
     button->SetScale(1);
+    using test::ButtonDown, test::ButtonUp, test::MouseMove;
     const struct {
         const char* name;
-        std::vector<sys::Event> steps;  // one frame each
+        std::vector<std::vector<sys::Event>> frames;  // the events of each frame
         bool clicked;
     } cases[] = {
-        {"press beside, move on, release", {test::ButtonDown(1, 100, 100), test::MouseMove(200, 200), test::ButtonUp(1, 200, 200)}, true},
-        {"press on, move off, release", {test::ButtonDown(1, 200, 200), test::MouseMove(100, 100), test::ButtonUp(1, 100, 100)}, false},
-        {"release on, move off before asking", {test::ButtonDown(1, 200, 200), test::ButtonUp(1, 200, 200), test::MouseMove(100, 100)}, false},
-        {"press and release on it", {test::MouseMove(210, 190), test::ButtonDown(1, 210, 190), test::ButtonUp(1, 210, 190)}, true},
+        {"press beside, move on, release",
+         {{ButtonDown(1, 100, 100)}, {MouseMove(200, 200)}, {ButtonUp(1, 200, 200)}},
+         true},
+        {"press on, move off, release",
+         {{ButtonDown(1, 200, 200)}, {MouseMove(100, 100)}, {ButtonUp(1, 100, 100)}},
+         false},
+        {"release on, move off before asking",
+         {{ButtonDown(1, 200, 200)}, {ButtonUp(1, 200, 200)}, {MouseMove(100, 100)}},
+         false},
+        {"press and release on it",
+         {{MouseMove(210, 190)}, {ButtonDown(1, 210, 190)}, {ButtonUp(1, 210, 190)}},
+         true},
+        // Taps: a press and its release both between two frames.
+        {"tap on it", {{MouseMove(210, 190)}, {ButtonDown(1, 210, 190), ButtonUp(1, 210, 190)}, {}}, true},
+        {"tap with the move in the same frame",
+         {{MouseMove(210, 190), ButtonDown(1, 210, 190), ButtonUp(1, 210, 190)}, {}},
+         true},
+        {"double tap in one frame: one click",
+         {{MouseMove(210, 190)},
+          {ButtonDown(1, 210, 190), ButtonUp(1, 210, 190), ButtonDown(1, 210, 190, true), ButtonUp(1, 210, 190)},
+          {}},
+         true},
+        {"tap on it, moved off in the next frame",
+         {{MouseMove(210, 190)}, {ButtonDown(1, 210, 190), ButtonUp(1, 210, 190)}, {MouseMove(100, 100)}},
+         false},
+        {"tap beside, then move on",
+         {{MouseMove(100, 100)}, {ButtonDown(1, 100, 100), ButtonUp(1, 100, 100)}, {MouseMove(200, 200)}, {}},
+         false},
+        {"press held on it, then its release and a tap in one frame: one click",
+         {{MouseMove(200, 200), ButtonDown(1, 200, 200)},
+          {},
+          {ButtonUp(1, 200, 200), ButtonDown(1, 200, 200), ButtonUp(1, 200, 200)}},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const sys::Event& e : c.steps) Step({e});
+        for (const auto& events : c.frames) {
+            for (const sys::Event& e : events) backend().QueueEventNow(e);
+            Step({});
+        }
         EXPECT_EQ(button->WasClicked(), c.clicked);
         EXPECT_FALSE(button->WasClicked()) << "once per click";
         if (!c.clicked) {
-            EXPECT_FALSE(button->pressed || button->hovered) << "off the button every flag is clear";
+            float mx = 0, my = 0;
+            drux().MousePosition(&mx, &my);
+            EXPECT_FALSE(button->pressed) << "nothing held";
+            if (mx < 158 || mx >= 242) {
+                EXPECT_FALSE(button->hovered) << "off the button every flag is clear";
+            }
         }
-        Step({test::MouseMove(10, 10)});
+        Step({MouseMove(10, 10)});
     }
 }
 

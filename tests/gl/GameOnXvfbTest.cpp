@@ -1,7 +1,8 @@
 // The game program itself in a real window on a private X server, played
 // with xdotool from a fresh player folder: the splash pictures clicked
 // through, the loading screen, the first-run name typed, a volume set in
-// the options, Play chosen, and the window closed with Alt+F4. The
+// the options, Play chosen, the opening comic left by taps on its button
+// (press and release sent together), and the window closed with Alt+F4. The
 // program ends with 0 and its files hold the player. Each step acts again
 // until what it waits for shows on the screen or in the player files, so a
 // slow machine only makes the run longer. The screens are left in the build
@@ -139,6 +140,13 @@ protected:
         test::RunProgram({"xdotool", "mousemove", "--window", window_, std::to_string(wx), std::to_string(wy),
                           "sleep", "0.05", "mousedown", "1", "sleep", "0.1", "mouseup", "1"});
     }
+    // Pressed and released at once, as `xdotool click` and a touchpad's tap
+    // send them: both reach the game between two of its frames.
+    void Tap(float x, float y) {
+        const auto [wx, wy] = WindowPoint(x, y);
+        test::RunProgram({"xdotool", "mousemove", "--window", window_, std::to_string(wx), std::to_string(wy),
+                          "sleep", "0.05", "click", "1"});
+    }
     // At a typist's pace: the name entry takes the last key of each frame,
     // and a sanitized build on a software renderer draws few frames.
     void Keys(std::vector<std::string> keys) {
@@ -248,12 +256,25 @@ TEST_F(GameOnXvfb, AFirstRunPlayedWithTheMouseAndKeyboardEndsByAltF4WithZero) {
     Sleep(3000);
     Shoot("5-play");
 
+    // The comic, by taps: one on the page shows it whole, one on Next turns
+    // to the second page, and the same two there end it with OK, until the
+    // map's sand shows at the bottom.
+    const auto mapShown = [&] {
+        const Screen s = Shoot("6-map");
+        if (s.width == 0) return false;
+        const auto [sx, sy] = WindowPoint(512, 700);
+        return s.Channel(sx, sy, 0) > 170 && s.Channel(sx, sy, 1) > 150;
+    };
+    ASSERT_TRUE(Until(mapShown, [&] { Tap(300, 300), Sleep(700), Tap(948, 726), Sleep(1500); }, 60000))
+        << "the comic's button never took a tap";
+
     Keys({"alt+F4"});
     EXPECT_EQ(WaitForExit(30000), 0);
     SaveBlock save{};
     ASSERT_TRUE(ReadRecord(Players() / "user.cfg", &save));
     EXPECT_EQ(save.currentSlot, 0);
     EXPECT_STREQ(SavedPlayer().playerName, "Marina");
+    EXPECT_EQ(SavedPlayer().storyFlags[0], 1) << "the opening comic was seen to its end";
     EXPECT_TRUE(fs::exists(Game() / "logo" / "logo2.jpg")) << "the entry point's splash copies";
 }
 

@@ -205,6 +205,35 @@ TEST_F(Hud, ButtonsReportTheirCodesAndHintAndSkipOnlyInTheHiddenObjectGame) {
     }
 }
 
+TEST_F(Hud, OnlyAPressMadeWhileTheBarIsInEndsInAClick) {
+    auto result = [&](std::initializer_list<sys::Event> events) {
+        int r = -1;
+        Frame(events, [&] {
+            gui_->Update(kFrame, false);
+            r = gui_->Result();
+        });
+        return r;
+    };
+    Frame({test::MouseMove(1000, 40), test::ButtonDown(1, 1000, 40)}, [&] { gui_->Update(kFrame, false); });
+    SlideIn();
+    EXPECT_EQ(result({test::ButtonUp(1, 1000, 40)}), GAMEGUI_NONE) << "pressed before the bar came";
+
+    gui_->Reset();
+    gui_->Show();
+    Frame({test::ButtonDown(1, 1000, 40)}, [&] { gui_->Update(kFrame, false); });
+    EXPECT_TRUE(gui_->IsSliding());
+    SlideIn();
+    EXPECT_EQ(result({test::ButtonUp(1, 1000, 40)}), GAMEGUI_NONE) << "pressed while the bar slid in";
+
+    EXPECT_EQ(result({test::ButtonDown(1, 1000, 40)}), GAMEGUI_NONE);
+    EXPECT_EQ(result({test::ButtonUp(1, 1000, 40)}), GAMEGUI_PAUSE) << "pressed and released while in";
+    EXPECT_EQ(result({test::ButtonDown(1, 1000, 40), test::ButtonUp(1, 1000, 40)}), GAMEGUI_PAUSE)
+        << "a tap while in";
+    EXPECT_EQ(result({test::ButtonDown(1, 500, 400)}), GAMEGUI_NONE);
+    EXPECT_EQ(result({test::MouseMove(1000, 40), test::ButtonUp(1, 1000, 40)}), GAMEGUI_PAUSE)
+        << "pressed elsewhere while in, released over the button";
+}
+
 TEST_F(Hud, TooltipGrowsOverAButtonAndStandsBesideIt) {
     SlideIn();
     for (int i = 0; i < 15; ++i) Frame({test::MouseMove(1000, 40)}, [&] { gui_->Update(kFrame, false); });
