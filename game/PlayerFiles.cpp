@@ -72,6 +72,12 @@ std::string AppDataFolder() {
     return {};
 }
 
+bool SlotLeftAlone(int slot) {
+    if (slot < 0) return false;
+    const std::string folder = AppDataFolder();
+    return !folder.empty() && LeftAlone(ProfilePath(folder, slot));
+}
+
 void WriteProfile(int slot) {
     if (slot < 0) return;
     const std::string folder = AppDataFolder();

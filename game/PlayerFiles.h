@@ -9,8 +9,9 @@
 // - a file that is there but too short or of another format is renamed
 //   aside ("<name>.bad", ".bad1", ...) and read as if it were missing;
 // - a file that is there but cannot be read is left alone: its slot reads as
-//   unused and is not saved over for the rest of the run (for "user.cfg",
-//   nothing is saved in this run);
+//   unused and is not saved over for the rest of the run, and its stand-in
+//   player enters no shared record (for "user.cfg", nothing is saved in
+//   this run);
 // - after a load, every index and state field is brought into its range and
 //   every text is terminated, so no caller can index out of an array.
 #pragma once
@@ -27,6 +28,11 @@ void ProfileDefaults();
 // Empty when it can be neither found nor made: then nothing is read or
 // written.
 std::string AppDataFolder();
+
+// Whether the slot's file was there but could not be read in this run. Its
+// player is a stand-in with the "Emptily" defaults, whose records never
+// reach a file: not its own, nor the shared records in "user.cfg".
+bool SlotLeftAlone(int slot);
 
 // Writes gProfile as the slot's "User_<slot>.dat"; nothing for a negative
 // slot.
