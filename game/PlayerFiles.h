@@ -4,8 +4,10 @@
 //
 // None returns a status: a failure leaves the record in memory as it is and
 // writes one line to standard error. Beyond that the files are kept safe:
-// - a save never leaves a short or mixed file: it writes "<name>.tmp",
-//   flushes it to the disk and renames it over the old file;
+// - a save never leaves a short or mixed file: it writes a temporary file
+//   of its own ("<name>.<process id>.<count>.tmp"), flushes it to the disk
+//   and renames it over the old file, so two games saving at once each put
+//   whole records in place and the last one stays;
 // - a file that is there but too short or of another format is renamed
 //   aside ("<name>.bad", ".bad1", ...) and read as if it were missing;
 // - a file that is there but cannot be read is left alone: its slot reads as
@@ -46,6 +48,11 @@ void LoadProfile(int slot);
 // Writes "user.cfg", then the current player's profile; nothing at all while
 // gSave.currentSlot is below 0 (no player yet).
 void SaveAll();
+
+// Removes the temporary files that saves killed midway left in the game's
+// folder: only those of "user.cfg" and the ten profiles, and only when the
+// game that wrote them has ended. Start-up calls it before LoadSave.
+void RemoveUnfinishedSaves();
 
 // Reads "user.cfg" into gSave and then the current player's profile. Without
 // the file (or with currentSlot -1 in it) the record tables are filled from
