@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/resources/ScriptValues.h"
+#include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
 
@@ -91,6 +92,10 @@ LevelResults RecordCompletedLevel(const CompletedLevel& level) {
     }
     char player[kRecordTextSize];
     SetName(player, gProfile.playerName);
+    // The stand-in of a profile that could not be read keeps its own
+    // records for this run only: none of them may reach the shared ones,
+    // which are saved.
+    const bool shared = !SlotLeftAlone(gSave.currentSlot);
     const bool timeless = gProfile.timeless != 0;
     const float e = r.elapsedSeconds;
 
@@ -104,7 +109,7 @@ LevelResults RecordCompletedLevel(const CompletedLevel& level) {
         }
         if (gProfile.levelBestTime[cur] == 0.0f || gProfile.levelBestTime[cur] > e) gProfile.levelBestTime[cur] = e;
     }
-    if (gSave.bestScore[cur] < gProfile.levelScore) {
+    if (shared && gSave.bestScore[cur] < gProfile.levelScore) {
         gSave.bestScore[cur] = gProfile.levelScore;
         SetName(gSave.bestScoreName[cur], player);
         r.scoreRecord = true;
@@ -113,7 +118,7 @@ LevelResults RecordCompletedLevel(const CompletedLevel& level) {
     if (!timeless) {
         gProfile.totalScore += int(gProfile.timeLeft) / 1000 * 10;  // whole seconds left, 10 points each
         // A best time of 0 is no record (a missing language text seeds one).
-        if (gSave.bestTime[cur] == 0.0f || gSave.bestTime[cur] > e) {
+        if (shared && (gSave.bestTime[cur] == 0.0f || gSave.bestTime[cur] > e)) {
             gSave.bestTime[cur] = e;
             SetName(gSave.bestTimeName[cur], player);
             r.timeRecord = true;
@@ -132,6 +137,6 @@ LevelResults RecordCompletedLevel(const CompletedLevel& level) {
     }
     r.seastar = level.chainBadgeRaised;
     AdvanceProgress();
-    r.topTenRank = EnterTopTen(gProfile.totalScore, player);
+    if (shared) r.topTenRank = EnterTopTen(gProfile.totalScore, player);
     return r;
 }

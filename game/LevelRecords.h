@@ -1,7 +1,8 @@
 // The bookkeeping of a won or skipped level, all at once: scores, the cup,
 // the player's and everybody's bests, the life and mana award, the four
 // achievement series, the level progress and the top ten. It works on
-// gProfile and gSave; the caller saves them.
+// gProfile and gSave; the caller saves them. A player whose profile could
+// not be read enters nothing into gSave.
 #pragma once
 
 // What the level screen keeps for the result panel.

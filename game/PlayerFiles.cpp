@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <vector>
 
 #include "engine/platform/OsServices.h"
 #include "engine/resources/ScriptValues.h"
@@ -72,6 +73,12 @@ std::string AppDataFolder() {
     return {};
 }
 
+bool SlotLeftAlone(int slot) {
+    if (slot < 0) return false;
+    const std::string folder = AppDataFolder();
+    return !folder.empty() && LeftAlone(ProfilePath(folder, slot));
+}
+
 void WriteProfile(int slot) {
     if (slot < 0) return;
     const std::string folder = AppDataFolder();
@@ -113,6 +120,14 @@ void SaveAll() {
     if (LeftAlone(path)) return;
     WriteRecordFile(path, &gSave, sizeof gSave);
     WriteProfile(gSave.currentSlot);
+}
+
+void RemoveUnfinishedSaves() {
+    const std::string folder = AppDataFolder();
+    if (folder.empty()) return;
+    std::vector<std::string> targets = {kSaveFile};
+    for (int slot = 0; slot < kPlayerSlots; ++slot) targets.push_back(ProfilePath("", slot));
+    RemoveLeftoverTemporaryFiles(folder, targets);
 }
 
 void LoadSave() {

@@ -4,13 +4,16 @@
 //
 // None returns a status: a failure leaves the record in memory as it is and
 // writes one line to standard error. Beyond that the files are kept safe:
-// - a save never leaves a short or mixed file: it writes "<name>.tmp",
-//   flushes it to the disk and renames it over the old file;
+// - a save never leaves a short or mixed file: it writes a temporary file
+//   of its own ("<name>.<process id>.<count>.tmp"), flushes it to the disk
+//   and renames it over the old file, so two games saving at once each put
+//   whole records in place and the last one stays;
 // - a file that is there but too short or of another format is renamed
 //   aside ("<name>.bad", ".bad1", ...) and read as if it were missing;
 // - a file that is there but cannot be read is left alone: its slot reads as
-//   unused and is not saved over for the rest of the run (for "user.cfg",
-//   nothing is saved in this run);
+//   unused and is not saved over for the rest of the run, and its stand-in
+//   player enters no shared record (for "user.cfg", nothing is saved in
+//   this run);
 // - after a load, every index and state field is brought into its range and
 //   every text is terminated, so no caller can index out of an array.
 #pragma once
@@ -28,6 +31,11 @@ void ProfileDefaults();
 // written.
 std::string AppDataFolder();
 
+// Whether the slot's file was there but could not be read in this run. Its
+// player is a stand-in with the "Emptily" defaults, whose records never
+// reach a file: not its own, nor the shared records in "user.cfg".
+bool SlotLeftAlone(int slot);
+
 // Writes gProfile as the slot's "User_<slot>.dat"; nothing for a negative
 // slot.
 void WriteProfile(int slot);
@@ -40,6 +48,11 @@ void LoadProfile(int slot);
 // Writes "user.cfg", then the current player's profile; nothing at all while
 // gSave.currentSlot is below 0 (no player yet).
 void SaveAll();
+
+// Removes the temporary files that saves killed midway left in the game's
+// folder: only those of "user.cfg" and the ten profiles, and only when the
+// game that wrote them has ended. Start-up calls it before LoadSave.
+void RemoveUnfinishedSaves();
 
 // Reads "user.cfg" into gSave and then the current player's profile. Without
 // the file (or with currentSlot -1 in it) the record tables are filled from

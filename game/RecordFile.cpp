@@ -1,6 +1,8 @@
 #include "game/RecordFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +10,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "game/RecordLayout.h"
@@ -123,9 +126,89 @@ RecordRead ReadRecordFile(const std::string& path, void* record, std::size_t siz
     return RecordRead::MovedAside;
 }
 
+namespace {
+
+// A new temporary file for path that no other save writes: named by this
+// process and a count of its saves, and made only when no such file is
+// there. A name left by an earlier process of the same id is skipped.
+int OpenTemporary(const std::string& path, std::string* temporary) {
+    static unsigned saves = 0;
+    constexpr int kTries = 100;
+    int error = 0;
+    for (int tries = 0; tries < kTries; ++tries) {
+        *temporary = TemporaryName(path, ::getpid(), saves++);
+        const int fd = ::open(temporary->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        error = errno;
+        if (error != EEXIST && error != EINTR) break;
+    }
+    errno = error;
+    return -1;
+}
+
+// Digits only, as a process id or a count: no sign, no blanks, at least one.
+bool ParseNumber(const std::string& text, long long* value) {
+    if (text.empty() || text.size() > 10) return false;
+    long long v = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    *value = v;
+    return true;
+}
+
+bool ProcessEnded(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+std::string TemporaryName(const std::string& target, pid_t pid, unsigned n) {
+    return target + "." + std::to_string(pid) + "." + std::to_string(n) + ".tmp";
+}
+
+bool IsTemporaryOf(const std::string& name, const std::string& target, pid_t* writer) {
+    static const std::string kEnd = ".tmp";
+    if (name.size() <= target.size() + 1 + kEnd.size() || name.compare(0, target.size(), target) != 0 ||
+        name[target.size()] != '.' || name.compare(name.size() - kEnd.size(), kEnd.size(), kEnd) != 0)
+        return false;
+    const std::string middle = name.substr(target.size() + 1, name.size() - target.size() - 1 - kEnd.size());
+    const std::size_t dot = middle.find('.');
+    long long pid = 0, n = 0;
+    if (dot == std::string::npos || !ParseNumber(middle.substr(0, dot), &pid) ||
+        !ParseNumber(middle.substr(dot + 1), &n) || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+        return false;
+    *writer = static_cast<pid_t>(pid);
+    return true;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<std::string>& targets) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> leftovers;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        for (const std::string& target : targets) {
+            pid_t writer = 0;
+            if (!IsTemporaryOf(name, target, &writer)) continue;
+            if (writer == ::getpid() || ProcessEnded(writer)) leftovers.push_back(name);
+            break;
+        }
+    }
+    ::closedir(dir);
+    const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    for (const std::string& name : leftovers) {
+        // Only regular files: a folder or a link of that name is not ours.
+        struct stat st {};
+        const std::string path = prefix + name;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
 bool WriteRecordFile(const std::string& path, const void* record, std::size_t size) {
-    const std::string temporary = path + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::string temporary;
+    const int fd = OpenTemporary(path, &temporary);
     if (fd < 0) {
         Report(temporary, "cannot be made; not saved", errno);
         return false;

@@ -100,6 +100,9 @@ void cjGame::Enter() {
     if (gProfile.levelState == LEVELSTATE_NONE || gProfile.levelState == LEVELSTATE_LOST) {
         gProfile.timeLeft = float(unsigned(gProfile.timeLimit));
         gProfile.hasSavedGame = 0;
+        // A level left unfinished and then given up (no to going on with it,
+        // a new game, the unlock code) takes its points with its board.
+        gProfile.levelScore = 0;
     }
     currentGame->LoadLevel(levelFile);
     currentGame->Start();

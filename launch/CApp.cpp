@@ -69,7 +69,9 @@ bool CApp::Startup() {
     for (const char* source : kSources) resourceManager->MountLocal(source);
     resourceManager->LoadScript("tavril.zev");
     gResMgr = resourceManager;
-    // The records' defaults are language texts, so they come after the script.
+    // The records' defaults are language texts, so they come after the
+    // script; what a save killed midway left goes first.
+    RemoveUnfinishedSaves();
     LoadSave();
     recordsRead_ = true;
     platform->ChangeState(DRUX_STATE_FULLSCREEN, gProfile.fullScreen);

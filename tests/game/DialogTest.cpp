@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/draw/druxAnimation.h"
 #include "engine/draw/druxBitmapFont.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/resources/druxResMgr.h"
@@ -231,6 +232,49 @@ TEST_F(Balloon, ItemListSpacesItsCountsThirtyPixelsApartAboutTheAnchor) {
     }
     EXPECT_EQ(balloon->kind, DIALOG_ITEM_LIST);
     EXPECT_EQ(balloon->Result(), DIALOG_RESULT_NONE);
+}
+
+TEST_F(Balloon, ItemListWithIconsDrawsEachKindsPieceAboveItsCount) {
+    balloon = std::make_unique<Dialog>(true);  // the build panel's balloon
+    int counts[Dialog::kItemKinds] = {};
+    counts[5] = 3;  // coins
+    counts[9] = 7;  // stars
+    const float s = 0.5f;
+    balloon->ShowItemList(300, 500, 1, s, "Build", counts);
+    balloon->appear = 1;
+    const auto quads = Drawn();
+    // The balloon, the title's five letters, then each kind's icon and count.
+    ASSERT_EQ(quads.size(), 1u + 5u + 4u);
+    const float anchor = 300 + 285 * s;
+    const struct {
+        size_t quad;
+        const char* animation;
+        float x;
+    } icons[] = {{6, "aniMonet", anchor - 30}, {8, "aniStar", anchor}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.animation);
+        const druxAnimation* shared = gResMgr->AnimationByName(icon.animation);
+        ASSERT_NE(shared, nullptr);
+        const QuadRecord& q = quads[icon.quad];
+        EXPECT_EQ(q.texture, shared->Texture());
+        // About the piece's hot spot at half size, 15 px above its count.
+        EXPECT_FLOAT_EQ(q.v[0].x, icon.x - shared->hotX * 0.5f);
+        EXPECT_FLOAT_EQ(q.v[0].y, 500 - 5 * s - 15 - shared->hotY * 0.5f);
+        EXPECT_FLOAT_EQ(q.v[2].x - q.v[0].x, shared->w * 0.5f);
+        EXPECT_FLOAT_EQ(q.v[2].y - q.v[0].y, shared->h * 0.5f);
+        EXPECT_NE(quads[icon.quad + 1].texture, shared->Texture()) << "its count follows it";
+    }
+
+    // Every other kind has its icon; the wildcard's slot and the crab show none.
+    for (int kind = 0; kind < Dialog::kItemKinds; ++kind) {
+        SCOPED_TRACE(kind);
+        int one[Dialog::kItemKinds] = {};
+        one[kind] = 1;
+        balloon->ShowItemList(300, 500, 1, s, "", one);
+        balloon->appear = 1;
+        const bool shown = kind >= 2 && kind != 3;
+        EXPECT_EQ(Drawn().size(), 1u + (shown ? 1u : 0u) + 1u);
+    }
 }
 
 }  // namespace

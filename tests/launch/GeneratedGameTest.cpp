@@ -5,6 +5,7 @@
 // player and gives back every resource and platform reference.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "engine/resources/druxResMgr.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
+#include "game/RecordFile.h"
 #include "game/SaveBlock.h"
 #include "launch/AppGlobals.h"
 #include "launch/CApp.h"
@@ -237,12 +239,22 @@ TEST_F(GeneratedGame, PlayerOptionsAppliedAtStartAndThePlayerSavedAtShutDown) {
     SaveAll();
     std::memset(&gSave, 0, sizeof gSave);
     std::memset(&gProfile, 0, sizeof gProfile);
+    // What a game killed while saving left, beside a file of the player's own.
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const std::filesystem::path leftover = PlayerFolder(root_) / TemporaryName("User_2.dat", ended, 7);
+    std::ofstream(leftover) << "half a profile";
+    std::ofstream(PlayerFolder(root_) / "notes.tmp") << "the player's";
 
     const uint32_t start = backend().Ticks();
     backend().QueueEvent(start + 100, test::MouseMove(300, 200));
     backend().QueueCloseAt(start + 500);
     auto* app = new ObservedApp(backend());
     ASSERT_TRUE(app->Run(nullptr, "Tavril"));
+    EXPECT_FALSE(std::filesystem::exists(leftover)) << "removed at start-up";
+    EXPECT_TRUE(std::filesystem::exists(PlayerFolder(root_) / "notes.tmp"));
     EXPECT_STREQ(gProfile.playerName, "Marina");
     EXPECT_EQ(drux().QueryState(DRUX_STATE_FULLSCREEN), 0);
     EXPECT_EQ(drux().QueryState(DRUX_STATE_HIDECURSOR), 0) << "the system cursor shows instead";

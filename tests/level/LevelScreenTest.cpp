@@ -3,8 +3,9 @@
 // through the real input queue: its start, pause, help, the quit question
 // by Escape, losing by time, and winning with the switch after the result
 // panel and the records on disk; the first level won by a scripted player
-// dragging the board's own paths; and the road from the map to the first
-// level and back to the map with the next level open.
+// dragging the board's own paths; the road from the map to the first
+// level and back to the map with the next level open; and a level left
+// unfinished that the map's question continues or gives up.
 #include <gtest/gtest.h>
 
 
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/OysterObj.h"
 #include "aquarium/PearlObj.h"
 #include "aquarium/cAquarium.h"
 #include "engine/gui/druxGUIObject.h"
@@ -24,7 +26,9 @@
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
+#include "game/cTransition.h"
 #include "game/cjGame.h"
+#include "game/hog/cHOG.h"
 #include "game/hud/GameGui.h"
 #include "game/match3/Enemy.h"
 #include "game/match3/cMatch3Snake.h"
@@ -37,6 +41,7 @@
 #include "support/GameFolderRun.h"
 #include "support/HeadlessEngine.h"
 #include "support/Match3Player.h"
+#include "support/ScriptedPlayer.h"
 
 namespace {
 
@@ -399,5 +404,138 @@ TEST_F(LevelScreen, AScriptedPlayerWinsTheDuelLevel) {
     EXPECT_GT(gProfile.levelBestTime[kDuelIndex], 0.0f) << "the duel's completion is on disk";
     EXPECT_EQ(gProfile.playerLife, life + 5) << "with the level's life award";
 }
+
+// A match-3 level with points scored, left by Escape and the quit
+// question, keeps its board and its score; back on the map the heroine asks
+// whether to go on with it. Yes continues it, score and all. No gives it up:
+// the map moves on to the next level open (index 3, a hidden-object level,
+// which scores nothing of its own), and its result shows no score.
+class LevelLeftUnfinished : public LevelScreen, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr int kLeftIndex = 1, kNextIndex = 3;
+
+    void LeaveWithPoints(int* score) {
+        OpenLevel(GAME_KIND_MATH3, "02", "level02", kLeftIndex);
+        Do("three levels open", [] {
+            gProfile.levelsReached = kNextIndex;
+            gProfile.storyFlags[0] = 1;  // the opening comic was read
+            gProfile.storyFlags[2] = 1;  // and the hidden-object one
+        });
+        Do("a click starts the clock", [this] { app_->Click(20, 740); });
+        Wait("points scored by the board's own paths", [this, score] {
+            cMatch3Snake& m = *app_->game->match3;
+            if (gProfile.levelScore > 0 && !m.settling && DruxTickCount() >= app_->busyUntil) {
+                *score = gProfile.levelScore;
+                return true;
+            }
+            if (State() == GAMESTATE_PLAYING && DruxTickCount() >= app_->busyUntil && gProfile.levelScore == 0) {
+                const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(m);
+                if (!path.empty()) app_->Drag(path);
+            }
+            return false;
+        }, [this] { app_->Key(27); });
+        Wait("the quit question is in", [this] {
+            const GUIWindow* w = FindMenuWidget<GUIWindow>(EXIT_WINDOW);
+            return State() == GAMESTATE_ASK_QUIT && w && w->motion == 0;
+        }, [this] {
+            float x = 0, y = 0;
+            ASSERT_TRUE(CentreOf(ASK_YES, &x, &y));
+            app_->Click(x, y);
+        });
+        Wait("the main menu's oyster open", [this] {
+            const auto* oyster =
+                gAquarium ? dynamic_cast<const OysterObj*>(gAquarium->FindByKind(AQUA_KIND_OYSTER)) : nullptr;
+            return app_->IsActive(SCREEN_MAINMENU) && !app_->IsActive(SCREEN_GAME) && !gTransition->running &&
+                   oyster && oyster->state == OYSTER_STATE_MENU && oyster->window->motion == 0;
+        }, [this, score] {
+            EXPECT_EQ(gProfile.levelState, LEVELSTATE_PLAYING);
+            EXPECT_EQ(gProfile.hasSavedGame, 1);
+            EXPECT_EQ(gProfile.levelScore, *score);
+            const auto* oyster = dynamic_cast<const OysterObj*>(gAquarium->FindByKind(AQUA_KIND_OYSTER));
+            const druxGUIObject* play = oyster->widgets->FindWidget(MAINMENU_GAME);
+            ASSERT_NE(play, nullptr);
+            app_->Click((play->rect.x1 + play->rect.x2) / 2, (play->rect.y1 + play->rect.y2) / 2);
+        });
+        Wait("the question on the map", [this] {
+            const Dialog& balloon = *app_->map->balloon;
+            return app_->IsActive(SCREEN_MAP) && balloon.state == DIALOG_STATE_OPEN &&
+                   balloon.text == gResMgr->TextByName("MapDialog_ContinueSavedGame");
+        }, [this] {
+            const Button& answer = GetParam() ? app_->map->balloon->first : app_->map->balloon->second;
+            app_->Click(answer.x, answer.y);
+        });
+    }
+    // Closes the result panel once it shows the level's score.
+    void ResultShows(const std::string& what, const int* score) {
+        Wait(what, [this] { return app_->game->resultPanel->state == 1; }, [this, score] {
+            EXPECT_EQ(app_->game->resultPanel->levelScore, *score);
+            EXPECT_EQ(gProfile.levelBestScore[app_->game->results.levelIndex], *score);
+        });
+        CloseResultPanel();
+        Wait("the map follows the panel", [this] { return app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME); });
+    }
+};
+
+TEST_P(LevelLeftUnfinished, GoesOnWithItsScoreOrGivesItUpWithItsBoard) {
+    app_->frameLimit = 60 * 60 * 5;
+    int score = 0;
+    const int none = 0;
+    LeaveWithPoints(&score);
+    if (GetParam()) {
+        Wait("the level goes on", [this] { return State() == GAMESTATE_PLAYING && app_->IsActive(SCREEN_GAME); },
+             [this, &score] {
+                 EXPECT_STREQ(app_->game->levelFile, "level02");
+                 EXPECT_EQ(gProfile.levelScore, score) << "the points of the board it left";
+                 app_->Click(20, 740);
+             });
+        Wait("the clock runs again", [this] { return app_->game->playedMs >= 1000.0f; }, [this] {
+            for (BoardCell& c : app_->game->match3->cells) c.gold = 0;  // the last gold collected
+        });
+        ResultShows("the result shows the points scored before it was left", &score);
+        Run();
+        EXPECT_GT(score, 0);
+        return;
+    }
+    Wait("the map's word on the next level", [this] {
+        const Dialog& balloon = *app_->map->balloon;
+        return balloon.state == DIALOG_STATE_OPEN && balloon.text == gResMgr->TextByName("MapDialog_Before_Level_04");
+    }, [this] { app_->Click(app_->map->balloon->first.x, app_->map->balloon->first.y); });
+    Wait("the next level plays", [this] {
+        if (app_->IsActive(SCREEN_GAME)) return State() == GAMESTATE_PLAYING;
+        cMap& map = *app_->map;
+        if (map.state != MAPSTATE_IDLE || map.balloon->state != DIALOG_STATE_HIDDEN || map.selectedLevel != -1 ||
+            DruxTickCount() < app_->busyUntil)
+            return false;
+        for (const AquaObj* o : gAquarium->objects)
+            if (const auto* p = dynamic_cast<const PearlObj*>(o); p && p->levelIndex == kNextIndex) {
+                app_->Click(p->x, p->y);
+                app_->busyUntil = DruxTickCount() + 500;
+            }
+        return false;
+    }, [this] {
+        EXPECT_EQ(app_->game->currentGame, app_->game->hog.get());
+        EXPECT_EQ(gProfile.levelScore, 0) << "the points went with the board given up";
+        EXPECT_EQ(gProfile.hasSavedGame, 0);
+        app_->Click(20, 740);
+    });
+    Wait("won by finding every item", [this] {
+        if (State() == GAMESTATE_COMPLETE) return true;
+        if (State() == GAMESTATE_PLAYING && app_->game->clockStarted && DruxTickCount() >= app_->busyUntil) {
+            const test::PlayerMove m = test::NextHogMove(*app_->game->hog, gAquarium->objects);
+            if (m.kind == test::PlayerMove::kClick) {
+                app_->Click(m.x, m.y);
+                app_->busyUntil = DruxTickCount() + 100;
+            }
+        }
+        return false;
+    });
+    ResultShows("the result shows no score", &none);
+    Run();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(gProfile.levelBestScore[kLeftIndex], 0) << "the level given up was never won";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answer, LevelLeftUnfinished, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "YesGoOn" : "NoGiveItUp"; });
 
 }  // namespace

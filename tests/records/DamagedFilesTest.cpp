@@ -12,7 +12,9 @@
 
 #include "RecordsFixture.h"
 #include "SampleRecords.h"
+#include "game/LevelRecords.h"
 #include "game/PlayerFiles.h"
+#include "game/SaveBlock.h"
 
 namespace {
 
@@ -116,6 +118,51 @@ TEST_F(DamagedFiles, UnreadableProfileLeftAloneAndNeverSavedOver) {
     EXPECT_TRUE(std::filesystem::is_directory(Folder() / "User_2.dat")) << "not replaced";
     EXPECT_EQ(ReadFile("user.cfg"), Bytes(gSave)) << "the shared save still is";
     EXPECT_EQ(Listing(), "User_2.dat user.cfg");
+}
+
+TEST_F(DamagedFiles, StandInOfAnUnreadableProfileEntersNoSharedRecord) {
+    UseTexts({{"Emptily", "- empty -"}});
+    const SaveBlock save = SampleSave(1, 0);
+    const struct {
+        const char* what;
+        bool readable;
+    } profiles[] = {{"a readable profile: every record is the player's", true},
+                    {"a profile that is a folder: its stand-in enters none", false}};
+    for (const auto& p : profiles) {
+        SCOPED_TRACE(p.what);
+        std::filesystem::remove_all(Folder());
+        WriteFile("user.cfg", Bytes(save));
+        if (p.readable)
+            WriteFile("User_0.dat", Bytes(SampleProfile(0)));
+        else
+            std::filesystem::create_directories(Folder() / "User_0.dat");
+        testing::internal::CaptureStderr();
+        LoadSave();
+        testing::internal::GetCapturedStderr();
+
+        // A level won by far: a record score, a record time and the top
+        // of the table.
+        gProfile.timeless = 0;
+        gProfile.levelScore = 900000;
+        gProfile.timeLimit = 500000;
+        gProfile.timeLeft = 490000.0f;
+        CompletedLevel level;
+        level.playedSeconds = 10.0f;
+        const LevelResults r = RecordCompletedLevel(level);
+        SaveAll();
+
+        const int cur = p.readable ? SampleProfile(0).currentLevel : 0;
+        EXPECT_EQ(r.scoreRecord, p.readable);
+        EXPECT_EQ(r.timeRecord, p.readable);
+        EXPECT_EQ(r.topTenRank, p.readable ? 1 : -1);
+        EXPECT_EQ(gSave.bestScore[cur] == 900000, p.readable);
+        EXPECT_EQ(std::strcmp(gSave.top10Name[0], gProfile.playerName) == 0, p.readable) << gSave.top10Name[0];
+        EXPECT_EQ(ReadFile("user.cfg"), Bytes(gSave));
+        if (!p.readable) {
+            EXPECT_EQ(Bytes(gSave), Bytes(save)) << "the shared records as they were";
+            EXPECT_TRUE(std::filesystem::is_directory(Folder() / "User_0.dat"));
+        }
+    }
 }
 
 TEST_F(DamagedFiles, UnreadableSaveFileMeansNothingIsSavedInThisRun) {
