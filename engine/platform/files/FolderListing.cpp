@@ -40,6 +40,7 @@ const FolderListing::Names& FolderListing::NamesIn(const std::string& folder) {
     if (known != folders_.end()) return known->second;
 
     Names& names = folders_[folder];
+    ++foldersRead_;
     const std::string path = folder.empty() ? root_ : JoinPath(root_, folder);
     // A folder that cannot be read (or is a file) has no names.
     const std::unique_ptr<DIR, DirCloser> dir(::opendir(path.c_str()));

@@ -22,8 +22,8 @@ public:
     // do). Nothing when a component has no match.
     std::optional<std::string> Find(const std::string& relative);
 
-    // How many folders have been read from the disk so far.
-    int FoldersRead() const { return static_cast<int>(folders_.size()); }
+    // How many times a folder has been read from the disk so far.
+    int FoldersRead() const { return foldersRead_; }
 
 private:
     // The spellings on disk of every name in one folder, by the name in
@@ -35,4 +35,5 @@ private:
 
     std::string root_;
     std::unordered_map<std::string, Names> folders_;
+    int foldersRead_ = 0;
 };
