@@ -2,16 +2,22 @@
 // backend, while a scripted player keeps dragging the board's own paths:
 // the full first level with its cascades, effects and fallout, the lagoon
 // scene with its fish, and the HUD, updated and drawn into the recorder.
-// Every iteration is one turn of the real frame loop.
+// Every iteration is one turn of the real frame loop. Besides the mean, it
+// reports the median, the 99th percentile and the longest of the single
+// frames (in microseconds): a frame that stalls is a hitch the player sees
+// however good the mean is, and the goal is every frame under 1 ms.
 // Run from a Release build: bench_level_frame
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/platform/TickCount.h"
 #include "game/PlayerFiles.h"
@@ -28,10 +34,39 @@
 
 namespace {
 
+using FrameClock = std::chrono::steady_clock;
+
+// The lengths of single frames, from one frame's start to the next's.
+class FrameTimes {
+public:
+    explicit FrameTimes(size_t frames) { lengths_.reserve(frames); }
+    void FrameStarts() {
+        const FrameClock::time_point now = FrameClock::now();
+        if (started_) lengths_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
+        last_ = now;
+        started_ = true;
+    }
+    // The median, the 99th percentile (nearest rank) and the longest frame.
+    void Report(benchmark::State& state) {
+        if (lengths_.empty()) return;
+        std::sort(lengths_.begin(), lengths_.end());
+        const auto percentile = [&](size_t percent) { return lengths_[(lengths_.size() * percent + 99) / 100 - 1]; };
+        state.counters["median_us"] = percentile(50);
+        state.counters["p99_us"] = percentile(99);
+        state.counters["max_us"] = lengths_.back();
+    }
+
+private:
+    std::vector<double> lengths_;
+    FrameClock::time_point last_;
+    bool started_ = false;
+};
+
 // The application opening the first level as the map does, then playing it.
 class PlayingApp : public CApp {
 public:
-    PlayingApp(sys::HeadlessBackend& backend, benchmark::State& state) : backend_(backend), state_(state) {}
+    PlayingApp(sys::HeadlessBackend& backend, benchmark::State& state)
+        : backend_(backend), state_(state), times_(static_cast<size_t>(state.max_iterations)) {}
 
     bool Update(float dt) override {
         ++frames_;
@@ -40,6 +75,7 @@ public:
         const bool playing = game->state == GAMESTATE_PLAYING && game->match3->IsRunning();
         if (!measuring_ && !playing) return CApp::Update(dt) || frames_ > 600;
         if (!measuring_) measuring_ = true;
+        times_.FrameStarts();
         if (!state_.KeepRunning()) return true;
         if (DruxTickCount() >= busyUntil_) {
             const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(*game->match3);
@@ -48,6 +84,7 @@ public:
         return CApp::Update(dt);
     }
     bool Measured() const { return measuring_; }
+    void Report() { times_.Report(state_); }
 
 private:
     void OpenFirstLevel() {
@@ -83,6 +120,7 @@ private:
     int frames_ = 0;
     bool measuring_ = false;
     uint32_t busyUntil_ = 0;
+    FrameTimes times_;
 };
 
 void MatchThreeLevelFrame(benchmark::State& state) {
@@ -104,6 +142,7 @@ void MatchThreeLevelFrame(benchmark::State& state) {
         PlayingApp app(platform.backend(), state);
         app.Run(nullptr, "Tavril");
         if (!app.Measured()) state.SkipWithError("the level never started");
+        app.Report();
     }
     fs::current_path(previous);
     std::error_code ignored;
