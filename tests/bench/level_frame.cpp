@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/platform/TickCount.h"
+#include "engine/resources/druxResMgr.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
@@ -70,7 +71,14 @@ public:
 
     bool Update(float dt) override {
         ++frames_;
-        if (frames_ == 1) OpenFirstLevel();
+        if (frames_ == 1) {
+            // The record is the test backend's, not the game's: no vertex
+            // copies, and forgotten every frame, so that once the largest
+            // frame has been seen its buffers no longer grow while timed.
+            backend_.Recorder()->KeepVertices(false);
+            OpenFirstLevel();
+        }
+        backend_.Recorder()->ForgetRecord();
         if (frames_ == 2) Click(20, 740);  // the start banner
         const bool playing = game->state == GAMESTATE_PLAYING && game->match3->IsRunning();
         if (!measuring_ && !playing) return CApp::Update(dt) || frames_ > 600;
@@ -88,6 +96,10 @@ public:
 
 private:
     void OpenFirstLevel() {
+        // Every declared resource, as the loading screen loads them before
+        // the player reaches any level.
+        while (gResMgr && gResMgr->PreloadNext(-1)) {
+        }
         ProfileDefaults();
         std::strcpy(gProfile.playerName, "Bench");
         gSave.currentSlot = 0;
