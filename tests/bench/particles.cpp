@@ -27,6 +27,13 @@ namespace {
 
 constexpr int kParticles = 10000;
 constexpr float kFrame = 0.016f;
+// The platform seeds its generator from the clock; a fixed seed makes every
+// run, on either backend, step and draw the same particles.
+constexpr unsigned kSeed = 1;
+// The first lives are born together and die together, so for the first
+// seconds the count dips below the limit about once a life; by ten seconds
+// births and deaths balance.
+constexpr int kWarmUpFrames = 600;
 
 // Rising bubbles as the sample content makes them, at the limit: about one
 // second of life at 20,000 births a second keeps the area full.
@@ -63,6 +70,7 @@ public:
         drux_->ChangeState(DRUX_STATE_FULLSCREEN, 0);
         ok_ = drux_->OpenPlatform();
         if (!ok_) return;
+        drux_->SeedRandom(kSeed);
         if (headless_) headless_->Recorder()->KeepVertices(false);
         drux_->MountSource(root_.c_str(), false);
         Save("full.qliv", contentgen::EncodeQliv(FullEffect()));
@@ -112,8 +120,7 @@ void StepAndDraw(benchmark::State& state, bool gl) {
     picture.hotX = picture.hotY = 32;
     auto effect = std::make_unique<druxParticleEffect>("full.qliv", &picture);
     effect->StartEmittingAt(512, 500);
-    // Past the first lives, so that births and deaths balance.
-    for (int i = 0; i < 120; ++i) effect->Advance(kFrame);
+    for (int i = 0; i < kWarmUpFrames; ++i) effect->Advance(kFrame);
     c_DRUX& api = platform.Api();
     int64_t particles = 0;
     for (auto _ : state) {

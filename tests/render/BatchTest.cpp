@@ -577,3 +577,32 @@ TEST_F(HeadlessRender, CallerOwnedBuffersDrawWhatTheyHoldAndNoMore) {
     Api()->ReleaseVertexBuffer(vb);
     Api()->ReleaseVertexBuffer(nullptr);
 }
+
+// Benchmarks forget the record every frame so that its growth is not timed:
+// the same frame again must fit in the room the first one left.
+TEST_F(HeadlessRender, AForgottenRecordKeepsItsRoomForTheNextFrame) {
+    Open();
+    const TextureHandle a = Api()->CreateBlankTexture(4, 4);
+    const TextureHandle b = Api()->CreateBlankTexture(4, 4);
+    const auto frame = [&] {
+        ASSERT_TRUE(Api()->BeginDraw(nullptr));
+        Api()->ClearTarget(0xFF000000);
+        for (int i = 0; i < 64; ++i) {
+            const QuadRecord q = Quad(i % 2 ? a : b, 2);
+            Api()->DrawQuad(&q);
+        }
+        Api()->EndDraw();
+    };
+    frame();
+    const auto* calls = Rec().Calls().data();
+    const auto* draws = Rec().Draws().data();
+    const auto* clears = Rec().Clears().data();
+    ASSERT_EQ(Rec().Draws().size(), 64u);
+    Rec().ForgetRecord();
+    EXPECT_TRUE(Rec().Calls().empty() && Rec().Draws().empty() && Rec().Clears().empty());
+    EXPECT_GE(Rec().Draws().capacity(), 64u);
+    frame();
+    EXPECT_EQ(Rec().Calls().data(), calls) << "the calls moved";
+    EXPECT_EQ(Rec().Draws().data(), draws) << "the draws moved";
+    EXPECT_EQ(Rec().Clears().data(), clears) << "the clears moved";
+}

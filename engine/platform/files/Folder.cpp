@@ -34,7 +34,7 @@ unsigned char* Folder::ReadWholeFile(const char* name, int* size) {
     if (!file.IsOpen()) {
         if (errno != ENOENT && errno != ENOTDIR) return nullptr;
         // The exact spelling is missing: the file may differ only in case.
-        const std::optional<std::string> found = FindIgnoringCase(path_, *relative);
+        const std::optional<std::string> found = listing_.Find(*relative);
         if (!found) return nullptr;
         file = FileHandle(*found);
         if (!file.IsOpen()) return nullptr;

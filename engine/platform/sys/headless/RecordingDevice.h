@@ -94,7 +94,10 @@ public:
     // Level 0 of a 32-bit texture as last written (null for others).
     const std::vector<uint32_t>* Texels(const GpuTexture* texture) const;
 
-    // Forgets the calls, draws and clears recorded so far; states stay.
+    // Forgets the calls, draws and clears recorded so far; states stay. The
+    // record keeps the room it took, so a run that forgets it every frame
+    // stops allocating once it has seen its largest frame: a long run that
+    // keeps everything moves its whole record each time it outgrows it.
     void ForgetRecord();
     // Benchmarks turn the vertex copies off.
     void KeepVertices(bool keep) { keepVertices_ = keep; }
