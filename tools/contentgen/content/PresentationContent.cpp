@@ -415,7 +415,8 @@ std::string LevelName(int n) {
 }
 
 void AddTexts(ResourceScript& t) {
-    t.Text("ClickField", "Click the board to start the clock");
+    // Every kind of level starts its clock with the first click anywhere.
+    t.Text("ClickField", "Click to start the clock");
     t.Text("LevelName", "Level %d: %s");
     for (int n = 1; n <= 80; ++n) {
         char key[32];
