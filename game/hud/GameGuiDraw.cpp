@@ -110,7 +110,7 @@ void GameGui::DrawHiddenObjectButtons(float o, bool hintReady) {
 
 void GameGui::DrawTexts(float o, bool clockStarted) {
     if (!clockStarted) {
-        // "Click the board to start the clock", timeless or not.
+        // The words that wait for the first click ("ClickField"), timeless or not.
         Write(nameFont_, 0.4f, 0xFFFFFFFFu, 512.0f, o + 14.0f, FONT_ALIGN_CENTRE, FormatText(Text("ClickField")));
     } else if (!gProfile.timeless) {
         if (timeText_) timeText_->DrawAt(500.0f, o + 15.0f);

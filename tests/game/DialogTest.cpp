@@ -1,5 +1,5 @@
-// The speech balloon with the generated balloon (460 x 180, hot spot
-// (0, 170)) and buttons: its states, timers on the virtual clock, each
+// The speech balloon with the generated balloon (its size and hot spot
+// from the generator's room for its text) and buttons: its states, timers on the virtual clock, each
 // kind's buttons and where everything is drawn.
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "game/Dialog.h"
 #include "support/DrawnQuads.h"
 #include "support/GeneratedContent.h"
+#include "tools/contentgen/content/TextRoom.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(Balloon, MirrorsRightOfTheCentreAndMovesAwayFromIt) {
         EXPECT_EQ(balloon->anchorX, c.anchorX);
         EXPECT_EQ(balloon->x, c.shownX);
         EXPECT_EQ(balloon->balloon->hotX, 0.0f) << "the hot spot stays unmirrored";
-        EXPECT_FLOAT_EQ(balloon->hotX, c.mirrored ? 460 * 0.7f : 0.0f);
+        EXPECT_FLOAT_EQ(balloon->hotX, c.mirrored ? contentgen::room::kBalloonW * 0.7f : 0.0f);
         EXPECT_EQ(balloon->balloon->flipX, c.mirrored);
     }
 }
@@ -153,9 +154,9 @@ TEST_F(Balloon, EachKindShowsItsButtonsAtTheAnchor) {
             const auto quads = Drawn();
             ASSERT_FALSE(quads.empty());
             EXPECT_EQ(quads[0].texture, balloonTexture) << "the balloon first";
-            const float left = balloon->mirrored ? x - 460 * s : x;
+            const float left = balloon->mirrored ? x - contentgen::room::kBalloonW * s : x;
             EXPECT_FLOAT_EQ(quads[0].v[0].x, left) << "its tail at the point, the body toward the screen's middle";
-            EXPECT_FLOAT_EQ(quads[0].v[0].y, 500 - 170 * s);
+            EXPECT_FLOAT_EQ(quads[0].v[0].y, 500 - contentgen::room::kBalloonHotY * s);
             int shown = 0;
             for (const QuadRecord& q : quads)
                 for (const char* name : {k.first, k.second})
@@ -197,14 +198,14 @@ TEST_F(Balloon, FadesWithItsAppearFactorAndPlacesItsText) {
     EXPECT_EQ(quads[1].v[0].colour, 0x7FFFFFFFu) << "the text fades too";
     // Text at X + (hx + 95) A S, Y - (hy - 10 S) A S, at scale T A.
     EXPECT_FLOAT_EQ(quads[1].v[0].x, 300 + 95 * 0.5f * s + font->before[int('A')] * 0.8f * 0.5f);
-    EXPECT_FLOAT_EQ(quads[1].v[0].y, 500 - (170 - 10 * s) * 0.5f * s);
+    EXPECT_FLOAT_EQ(quads[1].v[0].y, 500 - (contentgen::room::kBalloonHotY - 10 * s) * 0.5f * s);
     EXPECT_FLOAT_EQ(font->scale, 0.4f);
 
     balloon->Show(700, 500, DIALOG_TEXT, 1, s, "A");
     balloon->appear = 1;
     quads = Drawn();
     ASSERT_EQ(quads.size(), 2u);
-    EXPECT_FLOAT_EQ(quads[1].v[0].x, 700 - (460 * s - 40 * s) + font->before[int('A')]) << "mirrored";
+    EXPECT_FLOAT_EQ(quads[1].v[0].x, 700 - (contentgen::room::kBalloonW * s - 40 * s) + font->before[int('A')]) << "mirrored";
 }
 
 TEST_F(Balloon, ItemListSpacesItsCountsThirtyPixelsApartAboutTheAnchor) {

@@ -84,10 +84,11 @@ TEST(MenuWindowGl, OptionsWindowWithItsChildrenAndABalloon) {
         }
     EXPECT_GT(green, 20);
     EXPECT_EQ(greenOther, 0);
-    // The mirrored balloon grows left of its point (1000, 700): light blue body.
+    // The mirrored balloon grows left of its point (1000, 700): a deep blue
+    // body, dark under its white text.
     const uint32_t body = shot.At(850, 640);
-    EXPECT_GT(channel(body, 0), 200);
-    EXPECT_GT(channel(body, 16), 150);
+    EXPECT_GT(channel(body, 0), 60);
+    EXPECT_LT(channel(body, 16), 60);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool RasteriseFont(const FontStyle& style, RasterFont* out, std::string* error) 
         *error = "cannot open font " + style.ttf;
         return false;
     }
-    FT_Set_Pixel_Sizes(ft.face, 0, FT_UInt(style.pixelSize));
+    FT_Set_Pixel_Sizes(ft.face, FT_UInt(std::max(0, style.pixelWidth)), FT_UInt(style.pixelSize));
     const int ascent = int(ft.face->size->metrics.ascender >> 6);
     const int descent = int(-(ft.face->size->metrics.descender >> 6));
     const int pad = style.outline;

@@ -29,6 +29,10 @@ struct FontStyle {
     // Glyph cells this many lines tall, the ink at their top: a font that
     // its users draw at a line spacing below 1 still gets whole lines.
     float cellLines = 1.0f;
+    // FreeType pixel width of the face: below pixelSize gives a condensed
+    // face, for fonts whose users draw fixed texts in narrow boxes; 0 keeps
+    // the face's own proportions.
+    int pixelWidth = 0;
 };
 
 struct RasterFont {

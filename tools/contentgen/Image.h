@@ -29,6 +29,8 @@ public:
     void FillTriangle(float x0, float y0, float x1, float y1, float x2, float y2, uint32_t argb);
     // Copies src (no blending) with its top-left at (x, y).
     void Paste(const Image& src, int x, int y);
+    // Blends src over the picture with its top-left at (x, y).
+    void Draw(const Image& src, int x, int y);
 
     // PNG bytes of the picture (8-bit RGBA).
     std::vector<uint8_t> EncodePng() const;
@@ -40,6 +42,10 @@ private:
     int w_, h_;
     std::vector<uint32_t> px_;
 };
+
+// The picture shrunk to w x h (each pixel the average of the ones it
+// covers, weighted by their opacity).
+Image Shrunk(const Image& src, int w, int h);
 
 uint32_t Argb(int a, int r, int g, int b);
 uint32_t LerpArgb(uint32_t a, uint32_t b, float t);

@@ -25,6 +25,9 @@ struct FrameGrid {
     int Y(int row, int frame) const { return (row + frame / perRow) * h; }
 };
 
+// The crab as the board shows it, standing: its puppet's parts put
+// together in one picture of 240 x 112, its feet at (120, 104).
+Image CrabPicture();
 // The crab's parts and its sounds.
 bool AddCrabContent(GameFolder& game, ResourceScript& script, std::string* error);
 // The heroine's four poses and her sounds.

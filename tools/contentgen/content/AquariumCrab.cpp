@@ -181,6 +181,21 @@ Pcm Scratch() {
 
 }  // namespace
 
+Image CrabPicture() {
+    Image img(kFrameW, kFrameH, 0);
+    const Cell c{kOriginX, kOriginY};
+    Legs(img, c, 0.0f, false);
+    Legs(img, c, 1.0f, true);
+    Shell(img, c);
+    Body(img, c);
+    Claw(img, c, 1, 0.0f, 0.2f);
+    Claw(img, c, -1, 0.0f, 0.2f);
+    Eyes(img, c);
+    for (float ex : {kLeftEyeX, kRightEyeX}) img.FillCircle(c.x + ex, c.y + kEyeY, 4.5f, 0xFF1A1020);
+    Mouth(img, c, 0.0f, false);
+    return img;
+}
+
 bool AddCrabContent(GameFolder& game, ResourceScript& script, std::string* error) {
     Image sheet(1024, 2048, 0);
     Body(sheet, CellAt(ROW_PARTS, 0));

@@ -80,28 +80,6 @@ void DrawBuilding(Image& img, int id) {
     }
 }
 
-// A picture shrunk to w x h by averaging the pixels each one covers.
-Image Shrunk(const Image& src, int w, int h) {
-    Image out(w, h, 0);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int x0 = x * src.Width() / w, x1 = std::max(x0 + 1, (x + 1) * src.Width() / w);
-            const int y0 = y * src.Height() / h, y1 = std::max(y0 + 1, (y + 1) * src.Height() / h);
-            float sum[4] = {};
-            for (int sy = y0; sy < y1; ++sy)
-                for (int sx = x0; sx < x1; ++sx) {
-                    const uint32_t p = src.At(sx, sy);
-                    const float a = float(p >> 24);
-                    sum[0] += a;
-                    for (int c = 0; c < 3; ++c) sum[c + 1] += a * float(p >> (16 - 8 * c) & 0xFF);
-                }
-            const float n = float((x1 - x0) * (y1 - y0));
-            if (sum[0] <= 0.0f) continue;
-            out.Set(x, y, Argb(int(sum[0] / n), int(sum[1] / sum[0]), int(sum[2] / sum[0]), int(sum[3] / sum[0])));
-        }
-    return out;
-}
-
 // The building's picture fitted into a framed tile.
 Image Icon(const Building& b) {
     Image img(kIcon, kIcon, 0);

@@ -7,6 +7,7 @@
 #include "tools/contentgen/PaintText.h"
 #include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/content/AquariumArt.h"
+#include "tools/contentgen/content/LevelPlayArt.h"
 
 namespace contentgen {
 
@@ -254,18 +255,18 @@ void Key(Image& img, float cx, float cy, float s) {
     ThickLine(img, cx + 27 * s, cy, cx + 27 * s, cy + 8 * s, 5 * s, gold);
 }
 
-void ShellBoard(Image& img, float x, float y, int cols, int rows, float cell, int seed) {
-    static const uint32_t kinds[] = {0xFFE84A4A, 0xFF4AB8E8, 0xFF62D25A, 0xFFF2C94A, 0xFFB070E0};
+void PieceBoard(Image& img, float x, float y, int cols, int rows, float cell, int seed) {
+    static const char* const kKinds[] = {"aniStar", "seaurchin_blue", "seaurchin_violet", "aniMeduza", "aniStar"};
+    constexpr int kKindCount = int(sizeof kKinds / sizeof kKinds[0]);
+    const int size = int(cell);
+    std::vector<Image> pieces;
+    for (const char* kind : kKinds) pieces.push_back(Shrunk(PiecePicture(kind, 0, 8), size, size));
     Dice d{uint32_t(seed) * 31u + 5u};
     FillRounded(img, x - 8, y - 8, cols * cell + 16, rows * cell + 16, 14, 0xE0204A70, 0xE0102A48);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const uint32_t k = kinds[int(d.Range(0, 4.99f))];
-            const float px = x + (c + 0.5f) * cell, py = y + (r + 0.5f) * cell;
-            img.FillCircle(px, py, cell * 0.4f, Darker(k, 0.4f));
-            img.FillCircle(px, py, cell * 0.34f, k);
-            img.FillCircle(px - cell * 0.1f, py - cell * 0.12f, cell * 0.1f, 0x90FFFFFF);
-        }
+        for (int c = 0; c < cols; ++c)
+            img.Draw(pieces[size_t(int(d.Range(0, float(kKindCount) - 0.01f)))], int(x + float(c) * cell),
+                     int(y + float(r) * cell));
 }
 
 void PuzzlePiece(Image& img, float cx, float cy, float size, uint32_t argb) {

@@ -36,7 +36,9 @@ void Starfish(Image& img, float cx, float cy, float r, uint32_t argb);
 void Anchor(Image& img, float cx, float cy, float scale);
 void Bottle(Image& img, float cx, float cy, float scale, float tilt);
 void Key(Image& img, float cx, float cy, float scale);
-void ShellBoard(Image& img, float x, float y, int cols, int rows, float cell, int seed);
+// A little board of the game's own pieces on their tray, cols x rows cells
+// of cell pixels from (x, y).
+void PieceBoard(Image& img, float x, float y, int cols, int rows, float cell, int seed);
 void PuzzlePiece(Image& img, float cx, float cy, float size, uint32_t argb);
 void Magnifier(Image& img, float cx, float cy, float r);
 

@@ -188,7 +188,7 @@ Image IntroPage2(const Pages& pp) {
     });
     Panel(page, 0, 396, 552, 372, [](Image& p) {
         BrightReef(p, 310);
-        ShellBoard(p, 60, 120, 5, 4, 34, 7);
+        PieceBoard(p, 60, 120, 5, 4, 34, 7);
         for (int i = 0; i < 3; ++i)
             PuzzlePiece(p, 300.0f + float(i) * 62, 150.0f + float(i % 2) * 40, 50, i == 1 ? 0xFF5AB0E8 : 0xFFF2B04A);
         Magnifier(p, 470, 150, 34);
@@ -258,7 +258,7 @@ Image Briefing1Page(const Pages& pp) {
     Panel(page, 0, 384, 1024, 384, [](Image& p) {
         SeaBackdrop(p, 0xFF1E6A6A, 0xFF0A2A30, 320, 0xFFC8B888);
         Heroine(p, 140, 200, 1.0f, Pose::Swimming, false);
-        ShellBoard(p, 300, 80, 6, 5, 40, 11);
+        PieceBoard(p, 300, 80, 6, 5, 40, 11);
         Eel(p, 760, 250, 0.9f, true, 2);
     });
     const CaptionFont f = pp.Font(0.85f);
@@ -373,8 +373,8 @@ Image HelpPage1(const HelpFonts& f) {
     Image img = HelpPaper();
     PaintText(img, f.title, kPageW / 2, 60, "How to play");
     PaintText(img, f.body, kPageW / 2, 140, "Pick a shining pearl on the map to play its level.\nEach level is one of four games:");
-    ShellBoard(img, 80, 250, 3, 2, 38, 3);
-    HelpRow(img, f, 250, "Shell chains: drag a path through three or more\nshells of one kind to collect them.");
+    PieceBoard(img, 80, 250, 3, 2, 38, 3);
+    HelpRow(img, f, 250, "Sea chains: drag a path through three or more\npieces of one kind to collect them.");
     for (int i = 0; i < 3; ++i) PuzzlePiece(img, 100.0f + float(i) * 42, 400.0f + float(i % 2) * 20, 36, 0xFF5AB0E8);
     HelpRow(img, f, 380, "Picture puzzle: drag the pieces onto the frame\nand turn them until the picture is whole.");
     Magnifier(img, 130, 520, 34);
@@ -394,7 +394,7 @@ Image HelpPage2(const HelpFonts& f) {
     Starfish(img, 150, 340, 34, 0xFFF5902C);
     HelpRow(img, f, 310, "Dolphin, seahorse, sea star and turtle badges\nreward gold cups, high scores, long chains and\nsharp eyes. See them on the map's statistics.");
     Key(img, 150, 490, 1.4f);
-    HelpRow(img, f, 460, "F1 shows the help in a shell-chain level. Escape\npauses a level and asks whether to leave it.\nAlt+F4 ends the game.");
+    HelpRow(img, f, 460, "F1 shows the help in a sea-chain level. Escape\npauses a level and asks whether to leave it.\nAlt+F4 ends the game.");
     Pearl(img, 150, 620, 20, true);
     HelpRow(img, f, 600, "Your progress is saved after every level, for\neach of up to ten players.");
     return img;

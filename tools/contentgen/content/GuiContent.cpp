@@ -8,6 +8,7 @@
 #include "tools/contentgen/PaintText.h"
 #include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/TextRoom.h"
 
 namespace contentgen {
 
@@ -32,8 +33,10 @@ std::vector<GameFont> GameFonts() {
         // 0.5 for the messages' font (which also takes 0.8), 0.7 for the
         // tool tips'. The menus' and balloons' font, drawn at 0.5 too, stays
         // a little shorter: the name entry's box is as high as its cell,
-        // and lies over the top of the OK button below it.
-        {"sevilla_decor", {SerifBold(), 26, 0xFFFFFFFF, 2, kNavy, 1.7f}},  // menus, balloons, panels
+        // and lies over the top of the OK button below it. Its face is a
+        // little condensed: the records table writes its tabs' labels at
+        // full size on tabs 80 pixels apart.
+        {"sevilla_decor", {SerifBold(), 26, 0xFFFFFFFF, 2, kNavy, 1.7f, 22}},  // menus, balloons, panels
         {"arial_pro", {DefaultFontPath(false), 20, 0xFFFFFFFF, 0, 0, 1.0f / 0.7f}},  // tool tips, tinted dark
         {"font4", {DefaultFontPath(true), 26, 0xFFFFFFFF, 2, kNavy}},  // loading, map, credits
         {"num", {DefaultFontPath(true), 24, 0xFFFFFFFF, 2, 0xFF3A2200}},  // the HUD's figures
@@ -107,7 +110,6 @@ constexpr ButtonKind kButtons[] = {
     {"guiButtonDelete1", "guiButtonDelete2", 84, 36, "Delete"},
     {"guiButtonNext1", "guiButtonNext2", 84, 40, "Next"},
     {"guiButtonPrev1", "guiButtonPrev2", 84, 40, "Back"},
-    {"guiButtonHSel1", "guiButtonHSel2", 90, 30, ""},  // a tab: its panel writes on it
     {"guiButtonDetails1", "guiButtonDetails2", 100, 36, "Details"},
     {"guiButtonTimed1", "guiButtonTimed2", 110, 40, "Timed"},
     {"guiButtonUntimed1", "guiButtonUntimed2", 110, 40, "Untimed"},
@@ -223,16 +225,31 @@ Image SlotPlate(bool selected) {
     return img;
 }
 
-// The speech balloon: a body right of a tail that ends at the hot spot
-// (0, 170), the point the balloon is opened at. Its text starts near the
-// top; its buttons sit on its lower edge, level with the point.
+// The speech balloon: a body right of a tail that ends at the hot spot, the
+// point the balloon is opened at. Deep blue under a pale rim, so that the
+// game's white text reads on it; its text starts near the top, its buttons
+// sit on its lower edge, level with the point.
 Image Balloon() {
-    Image img(460, 180, 0);
-    img.FillTriangle(62, 118, 150, 150, 0, 176, kNavy);
-    FillRounded(img, 47, 1, 412, 160, 34, kNavy, kNavy);
-    img.FillTriangle(70, 122, 144, 148, 6, 171, 0xFFC6E2F6);
-    FillRounded(img, 51, 5, 404, 152, 30, 0xFFDDF0FC, 0xFFB0D4F0);
-    FillRounded(img, 80, 12, 300, 22, 11, 0x70FFFFFF, 0x00FFFFFF);
+    using namespace room;
+    constexpr uint32_t kRim = 0xFFCFEAFF, kTop = 0xFF1C4C7C, kBottom = 0xFF0E2D50;
+    Image img(kBalloonW, kBalloonH, 0);
+    const float bodyW = float(kBalloonW) - kBalloonBodyLeft, r = 30;
+    img.FillTriangle(60, 120, 150, 152, 0, 176, kRim);
+    FillRounded(img, kBalloonBodyLeft, 0, bodyW, kBalloonBodyBottom, r, kRim, kRim);
+    img.FillTriangle(68, 124, 144, 150, 6, 171, kBottom);
+    FillRounded(img, kBalloonBodyLeft + kBalloonRim, kBalloonRim, bodyW - 2 * kBalloonRim,
+                kBalloonBodyBottom - 2 * kBalloonRim, r - kBalloonRim, kTop, kBottom);
+    return img;
+}
+
+// A tab of the records table: the table writes its red label on it, so its
+// face is near black under a gold rim (lit: a brighter rim).
+Image TabFace(bool lit) {
+    using namespace room;
+    Image img(kTabW, kTabH, 0);
+    const float r = 6;
+    FillRounded(img, 0, 0, kTabW, kTabH, r, lit ? 0xFFFFF0B0 : kGold, lit ? 0xFFFFC040 : 0xFF8A5A1A);
+    FillRounded(img, 2, 2, kTabW - 4, kTabH - 4, r - 2, lit ? 0xFF140C06 : 0xFF060A14, lit ? 0xFF0E0804 : 0xFF03060C);
     return img;
 }
 
@@ -286,11 +303,12 @@ bool AddGuiContent(GameFolder& game, std::string* error) {
     AddPicture(game, menus, "guiDelete", Question("Delete this player?\nTheir progress will be lost.", p));
     AddPicture(game, menus, "guiEdit", NamePanel(p));
     AddPicture(game, menus, "guiBadName", Question("This name is taken.\nPlease choose another.", p));
-    AddPicture(game, menus, "guiDialog", Balloon(), 0, 170);
+    AddPicture(game, menus, "guiDialog", Balloon(), room::kBalloonHotX, room::kBalloonHotY);
 
     for (const ButtonKind& b : kButtons)
         AddPair(game, menus, b.normal, b.highlight, ButtonFace(b.w, b.h, b.caption, false, p),
                 ButtonFace(b.w, b.h, b.caption, true, p));
+    AddPair(game, menus, "guiButtonHSel1", "guiButtonHSel2", TabFace(false), TabFace(true));
     AddPair(game, menus, "guiCheck1", "guiCheck2", CheckBox(false), CheckBox(true));
     AddPair(game, menus, "guiNoSelect", "guiSelect", SlotPlate(false), SlotPlate(true));
     AddPicture(game, menus, "guiSliderRed", Knob(0xFFFF7A66, 0xFFB01E18));

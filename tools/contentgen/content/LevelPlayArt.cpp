@@ -417,6 +417,12 @@ void DrawPieceFrame(const std::string& name, Image& img, int ox, int oy, int f, 
     else if (name == "aniSijanie") Shine(img, cx, cy, f, n);
 }
 
+Image PiecePicture(const std::string& name, int frame, int frames) {
+    Image img(kPieceFrame, kPieceFrame, 0);
+    DrawPieceFrame(name, img, 0, 0, frame, frames);
+    return img;
+}
+
 Image DrawSmallSprite(const std::string& name) {
     if (name == "bonusLife" || name == "bonusMana") {
         Image img(24, 24, 0);

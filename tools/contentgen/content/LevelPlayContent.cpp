@@ -399,17 +399,19 @@ void AddTexts(ResourceScript& texts) {
         {"PuzzleHint_Ground2", "The level is won when\\nno gold is left."},
         {"PuzzleHint_Pearl", "A pearl hides under this gold."},
         {"PuzzleHint_Universal", "The rainbow piece joins\\nany chain."},
-        {"PuzzleHint_Chain", "Chained pieces stay put:\\neach chain breaks one link."},
+        {"PuzzleHint_Chain", "Chained pieces stay put:\\neach chain you make\\nbreaks one link."},
         {"PuzzleHint_Ice", "Crust breaks when you collect\\npieces right next to it."},
-        {"PuzzleHint_Key", "Bring the crab next to the key."},
+        {"PuzzleHint_Key", "Bring the crab\\nnext to the key."},
         {"PuzzleHint_Chest", "Now bring the crab to this side\\nof the chest to open it."},
         {"PuzzleHint_Bomb", "Click the bomb to blast\\nits neighbours."},
-        {"PuzzleHint_BombCrab", "Careful: a bomb must never\\nblast the crab!"},
-        {"PuzzleHint_UBlack", "Black urchins cannot be chained;\\nblast them or strike them."},
+        {"PuzzleHint_BombCrab", "Careful: a bomb\\nmust never blast\\nthe crab!"},
+        {"PuzzleHint_UBlack", "Black urchins cannot\\nbe chained: blast them\\nor strike them."},
         {"PuzzleHint_Blue", "Ice covers this gold:\\nit takes two collections."},
-        {"PuzzleHint_Lightwave", "Click the lightning to strike\\nfifteen pieces at once."},
+        {"PuzzleHint_Lightwave", "Click the lightning\\nto strike fifteen\\npieces at once."},
         {"PuzzleHint_Clock", "Click the clock for\\nfifty more seconds."},
     };
+    // The hints' balloons are small (drawn at 0.6 to 0.75): their lines
+    // stay short.
     for (const auto& e : entries) texts.Text(e.key, e.text);
 }
 

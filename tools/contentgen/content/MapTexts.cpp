@@ -81,7 +81,7 @@ std::string Key(const char* prefix, int number) {
 
 void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels) {
     texts.Text("Hint_Play", "Play");
-    texts.Text("Hint_NewGame", "New\\ngame");
+    texts.Text("Hint_NewGame", "New game");
     texts.Text("Hint_Achivments", "Statistics");
 
     texts.Text("MapDialog_HiIAmVenka", "Hi! I'm Tavril. The\\nsea's pearls are lost.\\nWill you help me?");

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "tools/contentgen/Shapes.h"
+#include "tools/contentgen/content/TextRoom.h"
 
 namespace contentgen::minigame {
 
@@ -234,21 +235,22 @@ Image ScrollArrow() {
 }
 
 Image Sail() {
-    constexpr int w = 272, h = 440;
+    constexpr int w = room::kSailW, h = room::kSailH;
     Image img(w, h, 0);
     // The luff runs from (60, 30) to (170, 430); the sail goes on past the
     // screen's right edge.
-    auto luff = [](float y) { return 60.0f + (y - 30.0f) * 110.0f / 400.0f; };
+    // Pale cloth, so that the list's dark brown names read on it.
+    const auto luff = room::SailLuffX;
     for (int y = 24; y < h - 6; ++y) {
         const float l = luff(float(y));
         for (int x = int(l); x < w; ++x) {
             const float edge = std::min(1.0f, float(x) + 1.0f - l);
-            const float shade = 0.85f + 0.15f * std::sin(float(y) / 37.0f) - 0.1f * float(x - int(l)) / float(w);
-            img.Blend(x, y, Argb(255, int(246 * shade), int(232 * shade), int(196 * shade)), edge);
+            const float shade = 0.96f + 0.04f * std::sin(float(y) / 37.0f) - 0.04f * float(x - int(l)) / float(w);
+            img.Blend(x, y, Argb(255, int(255 * shade), int(247 * shade), int(228 * shade)), edge);
         }
     }
-    // Seams across the cloth, the bolt rope along the luff, a reef band.
-    for (int y = 80; y < h - 20; y += 70) ThickLine(img, luff(float(y)), float(y), float(w), float(y) - 6.0f, 1.5f, 0x50805030);
+    // Faint seams across the cloth, the bolt rope along the luff, a reef band.
+    for (int y = 80; y < h - 20; y += 70) ThickLine(img, luff(float(y)), float(y), float(w), float(y) - 6.0f, 1.5f, 0x24805030);
     ThickLine(img, luff(24.0f), 24.0f, luff(float(h - 8)), float(h - 8), 5.0f, 0xFF8A6A40);
     ThickLine(img, luff(24.0f), 24.0f, float(w), 20.0f, 5.0f, 0xFF8A6A40);
     for (int y = 60; y < h - 20; y += 48) img.Ring(luff(float(y)) + 8.0f, float(y), 3.5f, 1.5f, 0xFFA08050);

@@ -202,10 +202,11 @@ bool AddSounds(GameFolder& game, std::string* error) {
 }
 
 void AddTexts(ResourceScript& texts) {
-    texts.Text("HelpHint_20", "Click an oyster to look inside.\\nOpen two that hide the same thing\\nand they swim away!");
-    texts.Text("HelpHint_30", "Find the things written on the sail\\nand click them in the picture.");
-    texts.Text("HelpHint_31", "Stuck? The lamp button lights up\\nthe first thing on the list.");
-    texts.Text("HelpHint_32", "Careful! Clicking at random\\ncosts you ten seconds.");
+    texts.Text("HelpHint_20", "Click an oyster to look inside.\\nOpen two that hide the same\\nthing and they swim away!");
+    // The hidden-object tutorial's balloon is drawn small: short lines.
+    texts.Text("HelpHint_30", "Find the things written\\non the sail and click\\nthem in the picture.");
+    texts.Text("HelpHint_31", "Stuck? The magnifier\\nbutton makes the first\\nthing on the list glow.");
+    texts.Text("HelpHint_32", "Careful! Clicking\\nat random costs you\\nten seconds.");
 }
 
 void AddPictures(GameFolder& game, ResourceScript& script) {

@@ -11,8 +11,11 @@
 #include "tools/contentgen/Audio.h"
 #include "tools/contentgen/PaintText.h"
 #include "tools/contentgen/Shapes.h"
+#include "tools/contentgen/content/AquariumArt.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelPlayArt.h"
 #include "tools/contentgen/content/PresentationArt.h"
+#include "tools/contentgen/content/TextRoom.h"
 
 namespace contentgen {
 
@@ -27,6 +30,7 @@ struct Painters {
     RasterFont go;       // "GO!"
     RasterFont title;    // help page titles
     RasterFont body;     // help page text
+    RasterFont folio;    // help page numbers
 };
 
 bool MakePainters(Painters* p, std::string* error) {
@@ -34,16 +38,24 @@ bool MakePainters(Painters* p, std::string* error) {
            RasteriseFont({DefaultFontPath(true), 10, 0xFFDFF4FF, 1, kNavy}, &p->small, error) &&
            RasteriseFont({SerifBold(), 54, kGoldLight, 3, kNavy}, &p->banner, error) &&
            RasteriseFont({SerifBold(), 104, 0xFFB8FF6A, 5, 0xFF0B3A1D}, &p->go, error) &&
-           RasteriseFont({SerifBold(), 24, kGoldLight, 2, kNavy}, &p->title, error) &&
-           RasteriseFont({DefaultFontPath(false), 16, 0xFFF4F0E0, 1, kNavy}, &p->body, error);
+           RasteriseFont({SerifBold(), 30, kGoldLight, 2, kNavy}, &p->title, error) &&
+           RasteriseFont({DefaultFontPath(false), 19, 0xFFF4F0E0, 1, kNavy}, &p->body, error) &&
+           RasteriseFont({DefaultFontPath(false), 15, 0xFFBFD4E8, 1, kNavy}, &p->folio, error);
 }
 
 // ---- the top bar ----
 
-// Centres of the Help and Settings sockets and the time gauge's window,
-// where the bar is cut open for what is drawn beneath it.
+// Centres of the Help and Settings sockets, where the bar is cut open for
+// the buttons drawn beneath it, and the time gauge's window below the
+// middle of the bar, where the gauge's fill shows; above the window the
+// bar stays closed for the words the level writes there before the clock
+// starts.
 constexpr float kHelpX = 110, kSettingsX = 916, kSocketY = 35, kSocketR = 22.5f;
-constexpr float kGaugeX = 462, kGaugeW = 96, kGaugeH = 50;
+using room::kGaugeBottom;
+using room::kGaugeTop;
+using room::kGaugeW;
+using room::kGaugeX;
+constexpr float kGaugeH = kGaugeBottom - kGaugeTop;
 
 Image Bar() {
     Image img(1024, 66, 0);
@@ -51,19 +63,20 @@ Image Bar() {
     // bulge round each socket and round the time gauge.
     FillRounded(img, 64, -18, 896, 64, 18, kGold, kGoldDark);
     for (float x : {kHelpX, kSettingsX}) img.FillCircle(x, kSocketY, kSocketR + 7, kGoldDark);
-    FillRounded(img, kGaugeX - 9, -12, kGaugeW + 18, kGaugeH + 24, 14, kGold, kGoldDark);
+    FillRounded(img, kGaugeX - 9, -12, kGaugeW + 18, kGaugeBottom + 12, 14, kGold, kGoldDark);
     FillRounded(img, 68, -18, 888, 60, 15, kSea, kDeep);
     for (float x : {kHelpX, kSettingsX}) img.FillCircle(x, kSocketY, kSocketR + 4, kDeep);
-    FillRounded(img, kGaugeX - 5, -12, kGaugeW + 10, kGaugeH + 19, 11, kSea, kDeep);
-    // A highlight along the top and a row of rivets.
-    FillRounded(img, 150, 2, 724, 5, 2.5f, 0x50FFFFFF, 0x10FFFFFF);
+    FillRounded(img, kGaugeX - 5, -12, kGaugeW + 10, kGaugeBottom + 7, 11, kSea, kDeep);
+    // A highlight along the top edge, above the texts, and a row of rivets
+    // below them.
+    FillRounded(img, 150, 1, 724, 3, 1.5f, 0x40FFFFFF, 0x10FFFFFF);
     for (int x = 160; x < 880; x += 48)
         if (std::fabs(x - 510.0f) > 70) img.FillCircle(float(x), 38, 2.2f, 0xFFF2D27A);
     for (float x : {kHelpX, kSettingsX}) {
         CutCircle(img, x, kSocketY, kSocketR);
         img.Ring(x, kSocketY, kSocketR + 1.0f, 1.6f, kGoldLight);
     }
-    CutRounded(img, kGaugeX, 0, kGaugeW, kGaugeH, 9);
+    CutRounded(img, kGaugeX, kGaugeTop, kGaugeW, kGaugeH, 7);
     return img;
 }
 
@@ -108,7 +121,8 @@ void GearIcon(Image& img, uint32_t ink) {
     img.FillCircle(22, 22, 3.8f, kDeep);
 }
 
-void LampIcon(Image& img, uint32_t ink) {
+// A magnifying glass: the hint shows where the first thing on the list is.
+void MagnifierIcon(Image& img, uint32_t ink) {
     img.Ring(19, 19, 8.5f, 3.2f, ink);
     ThickLine(img, 25, 25, 33, 33, 5, ink);
     Sparkle(img, 19, 19, 5, 0xC0FFFFFF);
@@ -126,31 +140,39 @@ Image EmptyFrame() {
     return img;
 }
 
+// The tool tip: a paper label under a tail at its top left, wide enough for
+// a button's name on one line whether the game writes it from the middle or
+// from the left.
 Image ToolTipBalloon() {
-    Image img(123, 62, 0);
+    using room::kToolTipH;
+    using room::kToolTipW;
+    Image img(kToolTipW, kToolTipH, 0);
     const uint32_t paper = 0xFFFFF8E6, paperLow = 0xFFEEDCB4;
     img.FillTriangle(7, 20, 31, 20, 13, 2, kNavy);
-    FillRounded(img, 0, 16, 123, 46, 14, kNavy, kNavy);
+    FillRounded(img, 0, 16, kToolTipW, 46, 14, kNavy, kNavy);
     img.FillTriangle(10, 21, 28, 21, 13.5f, 6, paper);
-    FillRounded(img, 2, 18, 119, 42, 12, paper, paperLow);
+    FillRounded(img, 2, 18, kToolTipW - 4, 42, 12, paper, paperLow);
     return img;
 }
 
+// The gauge's fill, as high as its window; the time's colour tints it.
 Image GaugeFill() {
     Image img(int(kGaugeW), int(kGaugeH), 0);
-    FillRounded(img, 0, 0, kGaugeW, kGaugeH, 9, 0xFFFFFFFF, 0xFFB4B4B4);
-    FillRounded(img, 6, 4, kGaugeW - 12, 9, 4.5f, 0x80FFFFFF, 0x20FFFFFF);
-    for (int i = 0; i < 6; ++i) img.Ring(12.0f + i * 15.0f, 40.0f - (i % 3) * 8.0f, 2.0f + i % 2, 1.0f, 0x90FFFFFF);
+    FillRounded(img, 0, 0, kGaugeW, kGaugeH, 7, 0xFFFFFFFF, 0xFFB4B4B4);
+    FillRounded(img, 6, 2, kGaugeW - 12, 5, 2.5f, 0x80FFFFFF, 0x20FFFFFF);
+    for (int i = 0; i < 6; ++i) img.Ring(12.0f + i * 15.0f, 15.0f - (i % 3) * 4.0f, 1.5f + i % 2, 1.0f, 0x90FFFFFF);
     return img;
 }
 
-// The glass over the gauge, with its word above the clock's digits.
+// The glass round the gauge's window, with its word above it (drawn only
+// while the clock runs, when the words of the waiting bar are gone). Its
+// pane is smoked: the clock's white and yellow digits read on it over the
+// fill in every colour and over whatever the emptied part shows.
 Image GaugeGlass(const Painters& p) {
-    Image img(int(kGaugeW), int(kGaugeH) + 2, 0);
-    FrameRounded(img, 0, 0, kGaugeW, kGaugeH, 9, 3, kGold);
-    FrameRounded(img, 3, 3, kGaugeW - 6, kGaugeH - 6, 6, 1, 0x70FFFFFF);
-    FillRounded(img, 10, 5, 30, 5, 2.5f, 0x70FFFFFF, 0x30FFFFFF);
-    PaintText(img, p.small, int(kGaugeW) / 2, 6, "TIME");
+    Image img(int(kGaugeW) + 8, int(kGaugeBottom) + 4, 0);
+    FillRounded(img, 4, kGaugeTop, kGaugeW, kGaugeH, 7, 0xA80B213D, 0xA80B213D);
+    FrameRounded(img, 1, kGaugeTop - 4, kGaugeW + 6, kGaugeH + 7, 9, 3, kGold);
+    PaintText(img, p.small, int(kGaugeW) / 2 + 4, int(kGaugeTop) - 17, "TIME");
     return img;
 }
 
@@ -171,19 +193,21 @@ Image Words(const RasterFont& font, const std::string& text, int padX, int padY)
 
 // ---- the result panel ----
 
+// The panel of the result, the records table and the help: a gold rim
+// round a dark field, dark enough for the red and green record lines, with a
+// fine line inside the rim round the room for the texts, bubbles and shells
+// in the corners outside it.
 Image ResultPanel() {
-    constexpr int w = 720, h = 480;
+    using room::kResultH;
+    using room::kResultW;
+    constexpr int w = kResultW, h = kResultH;
     Image img(w, h, 0);
     FillRounded(img, 0, 0, w, h, 28, 0xFFF2CC6A, 0xFFB07A26);
-    FillRounded(img, 7, 7, w - 14, h - 14, 22, 0xF4215F8F, 0xF40C2A4C);
+    FillRounded(img, 7, 7, w - 14, h - 14, 22, 0xFF0C1B36, 0xFF050C1A);
     FrameRounded(img, 14, 14, w - 28, h - 28, 17, 1.5f, 0x90BFE4FF);
-    // A lighter band behind the score lines and a fine rule above the
-    // record lines.
-    FillRounded(img, 60, 140, 600, 130, 16, 0x28FFFFFF, 0x10FFFFFF);
-    img.FillRect(120, 292, 480, 2, 0x80F2D27A);
-    for (int i = 0; i < 4; ++i) {
-        img.Ring(34.0f + i * 10, float(h) - 34 - i * 13, 3.0f + i, 1.3f, 0x90DFF4FF);
-        img.Ring(float(w) - 34 - i * 10, 36.0f + i * 13, 3.0f + i, 1.3f, 0x90DFF4FF);
+    for (int i = 0; i < 3; ++i) {
+        img.Ring(30.0f + i * 9, float(h) - 30 - i * 10, 2.5f + i, 1.2f, 0x90DFF4FF);
+        img.Ring(float(w) - 30 - i * 9, 30.0f + i * 10, 2.5f + i, 1.2f, 0x90DFF4FF);
     }
     // Shells in the top corners.
     for (float cx : {70.0f, float(w) - 70}) {
@@ -214,184 +238,167 @@ Image Cup(uint32_t light, uint32_t dark) {
 
 // ---- help pages ----
 
-constexpr int kPageW = 410, kPageH = 300;
+// Each page is a whole panel of its own, as big as the panel the help draws
+// it on and placed over it exactly: the help draws a page from 205 pixels
+// left of and 120 above the panel's centre.
+constexpr int kPageW = room::kResultW, kPageH = room::kResultH;
+constexpr float kPageHotX = kPageW / 2.0f - 205, kPageHotY = kPageH / 2.0f - 120;
+constexpr int kCell = kPieceFrame;
+// The band where a page shows the board, and the row of its cells.
+constexpr int kArtTop = 76, kArtH = 168, kRowY = kArtTop + (kArtH - kCell) / 2;
 
-// The pieces, drawn small and simply for the pictures of the pages.
-void Piece(Image& img, float x, float y, int kind) {
-    static const uint32_t colours[] = {0xFFE84A4A, 0xFF4AB8E8, 0xFF62D25A, 0xFFF2C94A, 0xFFB070E0, 0xFFF08AC0};
-    const uint32_t c = colours[kind % 6];
-    img.FillCircle(x, y, 17, LerpArgb(c, 0xFF000000, 0.45f));
-    img.FillCircle(x, y, 15, c);
-    img.FillCircle(x - 5, y - 6, 5, 0x70FFFFFF);
+Image Faded(Image img, float alpha) {
+    for (int y = 0; y < img.Height(); ++y)
+        for (int x = 0; x < img.Width(); ++x) {
+            const uint32_t p = img.At(x, y);
+            img.Set(x, y, uint32_t(float(p >> 24) * alpha) << 24 | (p & 0xFFFFFF));
+        }
+    return img;
 }
 
-void Cell(Image& img, float x, float y, uint32_t top, uint32_t bottom) { FillRounded(img, x - 22, y - 22, 44, 44, 7, top, bottom); }
-void GoldCell(Image& img, float x, float y) { Cell(img, x, y, 0xFFFFE27A, 0xFFC08A1E); }
-void IceCell(Image& img, float x, float y) {
-    GoldCell(img, x, y);
-    FillRounded(img, x - 22, y - 22, 44, 44, 7, 0xA0DFF6FF, 0x8096D4F2);
-    ThickLine(img, x - 14, y - 10, x - 2, y + 4, 1.6f, 0xC0FFFFFF);
+// The board's own pictures, a cell's top-left at (x, y).
+void Floor(Image& img, int x, int y) { img.Draw(PiecePicture("aniGmap", 46, 47), x, y); }
+void On(Image& img, int x, int y, const char* animation, int frame = 0, int frames = 8) {
+    img.Draw(PiecePicture(animation, frame, frames), x, y);
 }
-void Stone(Image& img, float x, float y) {
-    Cell(img, x, y, 0xFF9A9A92, 0xFF5E5C56);
-    ThickLine(img, x - 12, y - 16, x + 2, y + 2, 2, 0xFF3C3A36);
-    ThickLine(img, x + 2, y + 2, x + 14, y - 6, 2, 0xFF3C3A36);
-}
-void Chain(Image& img, float x, float y) {
-    for (int i = -1; i <= 1; ++i) img.Ring(x + i * 13.0f, y + i * 4.0f, 8, 3, 0xFFCFD6DE);
-}
-void Bomb(Image& img, float x, float y) {
-    img.FillCircle(x, y + 3, 15, 0xFF202428);
-    img.FillCircle(x - 5, y - 2, 4, 0x70FFFFFF);
-    ThickLine(img, x + 8, y - 9, x + 14, y - 17, 3, 0xFF8A5A1A);
-    Sparkle(img, x + 15, y - 18, 7, 0xFFFFD24A);
-}
-void Bolt(Image& img, float x, float y) {
-    img.FillCircle(x, y, 17, 0xFF4A2A8A);
-    img.FillTriangle(x + 2, y - 15, x - 8, y + 2, x + 1, y + 1, 0xFFFFE84A);
-    img.FillTriangle(x - 1, y - 1, x + 8, y - 2, x - 3, y + 16, 0xFFFFE84A);
-}
-void Clock(Image& img, float x, float y) {
-    img.FillCircle(x, y, 17, 0xFFE2B24C);
-    img.FillCircle(x, y, 14, 0xFFFFFBEA);
-    ThickLine(img, x, y, x, y - 10, 2.4f, kNavy);
-    ThickLine(img, x, y, x + 7, y + 3, 2.4f, kNavy);
-}
-void Wildcard(Image& img, float x, float y) {
-    for (int i = 0; i < 6; ++i) {
-        const float a = float(i) * 1.0471976f;
-        img.FillCircle(x + 9 * std::cos(a), y + 9 * std::sin(a), 8.5f, LerpArgb(0xFFE84A4A, 0xFF4AB8E8, i / 5.0f));
-    }
-    Sparkle(img, x, y, 11, 0xFFFFFFFF);
-}
-void Key(Image& img, float x, float y) {
-    img.Ring(x - 8, y, 7, 3.5f, 0xFFF2C94A);
-    ThickLine(img, x - 1, y, x + 16, y, 4, 0xFFF2C94A);
-    ThickLine(img, x + 12, y, x + 12, y + 7, 3, 0xFFF2C94A);
-}
-void Chest(Image& img, float x, float y) {
-    FillRounded(img, x - 19, y - 12, 38, 28, 4, 0xFFB0702A, 0xFF6A3C12);
-    FillRounded(img, x - 20, y - 18, 40, 12, 5, 0xFFC8843A, 0xFF8A4E1A);
-    img.FillRect(int(x) - 3, int(y) - 8, 6, 9, 0xFFF2C94A);
-}
-void Crab(Image& img, float x, float y) {
-    for (int s : {-1, 1}) {
-        ThickLine(img, x + s * 10.0f, y + 4, x + s * 22.0f, y + 12, 3, 0xFFC8381E);
-        img.FillCircle(x + s * 20.0f, y - 8, 6, 0xFFE8502E);
-        img.FillCircle(x + s * 6.0f, y - 13, 3.5f, 0xFFFFFFFF);
-        img.FillCircle(x + s * 6.0f, y - 13, 1.6f, 0xFF101010);
-    }
-    FillRounded(img, x - 15, y - 8, 30, 20, 10, 0xFFF26A42, 0xFFB83018);
-}
+// A cell of the dragged path, as the board marks it.
+void Marked(Image& img, int x, int y) { img.Draw(Faded(PiecePicture("aniSelect", 0, 8), 0.45f), x, y); }
+
 void Arrow(Image& img, float x0, float y0, float x1, float y1) {
-    ThickLine(img, x0, y0, x1, y1, 5, 0xE0FFFFFF);
-    const float a = std::atan2(y1 - y0, x1 - x0);
-    img.FillTriangle(x1 + 10 * std::cos(a), y1 + 10 * std::sin(a), x1 + 8 * std::cos(a + 2.2f),
-                     y1 + 8 * std::sin(a + 2.2f), x1 + 8 * std::cos(a - 2.2f), y1 + 8 * std::sin(a - 2.2f),
-                     0xE0FFFFFF);
+    const float a = std::atan2(y1 - y0, x1 - x0), l = 20;
+    const float sx = x0 + l * std::cos(a), sy = y0 + l * std::sin(a), ex = x1 - l * std::cos(a), ey = y1 - l * std::sin(a);
+    ThickLine(img, sx, sy, ex, ey, 5, 0xF0FFFFFF);
+    img.FillTriangle(ex + 10 * std::cos(a), ey + 10 * std::sin(a), ex + 9 * std::cos(a + 2.3f), ey + 9 * std::sin(a + 2.3f),
+                     ex + 9 * std::cos(a - 2.3f), ey + 9 * std::sin(a - 2.3f), 0xF0FFFFFF);
 }
 
-// A page: its title, a picture drawn by art in the band below it, and its
-// text at the bottom.
+// The left of cell column c of n in a row centred on the page.
+int CellX(int c, int n) { return kPageW / 2 - n * kCell / 2 + c * kCell; }
+
+// A page: the panel's rim and field, its title, the board's band, its text
+// below and its number in the corner, right of the buttons' row.
 template <typename Art>
 Image HelpPage(const Painters& p, int number, const std::string& title, const std::string& text, Art art) {
-    Image img(kPageW, kPageH, 0);
-    FillRounded(img, 0, 0, kPageW, kPageH, 16, 0xC0173F66, 0xC00A2440);
-    FrameRounded(img, 0, 0, kPageW, kPageH, 16, 2, 0xA0F2D27A);
-    PaintText(img, p.title, kPageW / 2, 10, title);
-    FillRounded(img, 30, 48, kPageW - 60, 130, 12, 0x40000000, 0x20000000);
+    Image img = ResultPanel();
+    PaintText(img, p.title, kPageW / 2, 24, title);
+    FillRounded(img, 56, kArtTop, kPageW - 112, kArtH, 14, 0xFF102A4A, 0xFF0A1C34);
+    FrameRounded(img, 56, kArtTop, kPageW - 112, kArtH, 14, 1.5f, 0x70BFE4FF);
     art(img);
-    PaintText(img, p.body, kPageW / 2, 190, text);
+    PaintText(img, p.body, kPageW / 2, kArtTop + kArtH + 20, text);
     char folio[16];
     std::snprintf(folio, sizeof folio, "%d / 8", number);
-    PaintText(img, p.body, kPageW - 34, kPageH - 26, folio);
+    PaintText(img, p.folio, kPageW - 80, kPageH - 50, folio);
     return img;
 }
 
 std::vector<Image> HelpPages(const Painters& p) {
     std::vector<Image> pages;
     pages.push_back(HelpPage(p, 1, "Link the pieces",
-                             "Hold the left button on a piece and drag\nthrough its neighbours of the same kind,\n"
-                             "in any of eight directions. Let go to\ncollect a chain of three or more.",
+                             "Hold the left button on a piece and drag through its\nneighbours of the same kind, "
+                             "in any of eight directions.\nLet go to collect a chain of three or more.",
                              [](Image& img) {
-                                 const int kinds[3][6] = {{1, 0, 2, 0, 3, 4}, {0, 2, 0, 1, 0, 3}, {4, 0, 3, 2, 1, 0}};
-                                 for (int r = 0; r < 3; ++r)
-                                     for (int c = 0; c < 6; ++c) Piece(img, 80.0f + c * 50, 73.0f + r * 40, kinds[r][c]);
-                                 Arrow(img, 130, 73, 180, 113);
-                                 Arrow(img, 180, 113, 230, 73);
-                                 Arrow(img, 230, 73, 280, 113);
+                                 const char* rows[2][7] = {
+                                     {"seaurchin_violet", "aniStar", "seaurchin_blue", "aniStar", "aniMeduza", "seaurchin_blue", "seaurchin_violet"},
+                                     {"seaurchin_blue", "aniMeduza", "aniStar", "seaurchin_violet", "aniStar", "aniMeduza", "aniStar"}};
+                                 const int top = kArtTop + (kArtH - 2 * kCell) / 2;
+                                 for (int r = 0; r < 2; ++r)
+                                     for (int c = 0; c < 7; ++c) Floor(img, CellX(c, 7), top + r * kCell);
+                                 const int path[4][2] = {{0, 1}, {1, 2}, {0, 3}, {1, 4}};
+                                 for (const auto& cell : path) Marked(img, CellX(cell[1], 7), top + cell[0] * kCell);
+                                 for (int r = 0; r < 2; ++r)
+                                     for (int c = 0; c < 7; ++c) On(img, CellX(c, 7), top + r * kCell, rows[r][c]);
+                                 for (int i = 0; i < 3; ++i)
+                                     Arrow(img, float(CellX(path[i][1], 7) + 32), float(top + path[i][0] * kCell + 32),
+                                           float(CellX(path[i + 1][1], 7) + 32), float(top + path[i + 1][0] * kCell + 32));
                              }));
     pages.push_back(HelpPage(p, 2, "Clear the gold",
-                             "Collect the pieces that stand on gold.\nThe level is won when no gold is left.\n"
-                             "Gold under ice takes two chains, and\nsome gold hides a pearl for the sea.",
+                             "Collect the pieces that stand on gold: the level is won\nwhen no gold is left. "
+                             "Gold under ice takes two chains,\nand some gold hides a pearl for the sea.",
                              [](Image& img) {
-                                 GoldCell(img, 120, 113);
-                                 Piece(img, 120, 113, 2);
-                                 IceCell(img, 205, 113);
-                                 Piece(img, 205, 113, 0);
-                                 GoldCell(img, 290, 113);
-                                 img.FillCircle(290, 113, 12, 0xFFF4F0FA);
-                                 img.FillCircle(286, 108, 4, 0xFFFFFFFF);
+                                 const int xs[3] = {CellX(0, 3) - 60, CellX(1, 3), CellX(2, 3) + 60};
+                                 for (int x : xs) Floor(img, x, kRowY);
+                                 On(img, xs[0], kRowY, "aniGold", 0, 2);
+                                 On(img, xs[0], kRowY, "aniStar");
+                                 On(img, xs[1], kRowY, "aniGold", 1, 2);
+                                 On(img, xs[1], kRowY, "seaurchin_blue");
+                                 On(img, xs[2], kRowY, "aniGold", 0, 2);
+                                 img.FillCircle(float(xs[2]) + 32, float(kRowY) + 32, 14, 0xFFF4F0FA);
+                                 img.FillCircle(float(xs[2]) + 27, float(kRowY) + 26, 4.5f, 0xFFFFFFFF);
                              }));
     pages.push_back(HelpPage(p, 3, "Long chains",
-                             "Chains of six pieces or more earn praise\nand extra points. The clock starts with\n"
-                             "your first click: keep an eye on the bar\nat the top of the screen.",
+                             "Chains of six pieces or more earn praise and extra points.\n"
+                             "The clock starts with your first click: keep an eye on\nthe bar at the top of the screen.",
                              [](Image& img) {
-                                 for (int i = 0; i < 7; ++i) Piece(img, 70.0f + i * 45, 113.0f - (i % 2) * 30, 1);
-                                 for (int i = 0; i < 6; ++i)
-                                     Arrow(img, 70.0f + i * 45, 113.0f - (i % 2) * 30, 104.0f + i * 45,
-                                           113.0f - ((i + 1) % 2) * 30 + ((i % 2) ? -6.0f : 6.0f));
+                                 const int top = kArtTop + (kArtH - 2 * kCell) / 2;
+                                 for (int c = 0; c < 7; ++c) {
+                                     const int y = top + (c % 2) * kCell;
+                                     Floor(img, CellX(c, 7), y);
+                                     Marked(img, CellX(c, 7), y);
+                                     On(img, CellX(c, 7), y, "aniMeduza", c % 8);
+                                 }
+                                 for (int c = 0; c < 6; ++c)
+                                     Arrow(img, float(CellX(c, 7) + 32), float(top + (c % 2) * kCell + 32),
+                                           float(CellX(c + 1, 7) + 32), float(top + ((c + 1) % 2) * kCell + 32));
                              }));
     pages.push_back(HelpPage(p, 4, "Chains and stones",
-                             "A chained piece loses one link each time\nit is in your chain. Pieces in stone\n"
-                             "cannot be linked: a chain beside the stone\ncracks it, and turns boxes into pieces.",
+                             "A chained piece loses one link each time it is in your\nchain. Pieces in stone "
+                             "cannot be linked: a chain beside\nthe stone cracks it, and turns boxes into pieces.",
                              [](Image& img) {
-                                 Piece(img, 130, 113, 3);
-                                 Chain(img, 130, 113);
-                                 Stone(img, 220, 113);
-                                 Cell(img, 300, 113, 0xFFC8944A, 0xFF7A5222);
-                                 ThickLine(img, 280, 93, 320, 133, 3, 0xFF5A3A12);
-                                 ThickLine(img, 320, 93, 280, 133, 3, 0xFF5A3A12);
+                                 const int xs[3] = {CellX(0, 3) - 60, CellX(1, 3), CellX(2, 3) + 60};
+                                 for (int x : xs) Floor(img, x, kRowY);
+                                 On(img, xs[0], kRowY, "seaurchin_violet");
+                                 On(img, xs[0], kRowY, "aniChain", 2, 3);
+                                 On(img, xs[1], kRowY, "aniStar");
+                                 On(img, xs[1], kRowY, "aniKamni", 0, 5);
+                                 On(img, xs[2], kRowY, "aniBox", 0, 1);
                              }));
     pages.push_back(HelpPage(p, 5, "Wildcards",
-                             "The rainbow wildcard joins a chain of any\nkind. Jellyfish, coins and shells leave\n"
-                             "the board for the sea when you collect\nthem.",
+                             "The rainbow wildcard joins a chain of any kind.\n"
+                             "Jellyfish, coins and shells leave the board for the sea\nwhen you collect them.",
                              [](Image& img) {
-                                 Piece(img, 110, 113, 4);
-                                 Wildcard(img, 170, 113);
-                                 Piece(img, 230, 113, 4);
-                                 Arrow(img, 126, 113, 150, 113);
-                                 Arrow(img, 188, 113, 212, 113);
-                                 img.FillCircle(310, 100, 14, 0xC0E0A0FF);
-                                 for (int i = 0; i < 4; ++i)
-                                     ThickLine(img, 302.0f + i * 5, 110, 300.0f + i * 6, 135, 2, 0xC0E0A0FF);
+                                 for (int c = 0; c < 3; ++c) Floor(img, CellX(c, 7) - 20, kRowY);
+                                 On(img, CellX(0, 7) - 20, kRowY, "aniMeduza");
+                                 On(img, CellX(1, 7) - 20, kRowY, "aniRom");
+                                 On(img, CellX(2, 7) - 20, kRowY, "aniMeduza", 3);
+                                 for (int c = 0; c < 2; ++c)
+                                     Arrow(img, float(CellX(c, 7) + 12), float(kRowY + 32), float(CellX(c + 1, 7) + 12),
+                                           float(kRowY + 32));
+                                 for (int c = 4; c < 7; ++c) Floor(img, CellX(c, 7) + 20, kRowY);
+                                 On(img, CellX(4, 7) + 20, kRowY, "aniMeduza", 5);
+                                 On(img, CellX(5, 7) + 20, kRowY, "aniMonet", 0, 21);
+                                 On(img, CellX(6, 7) + 20, kRowY, "rakuska");
                              }));
     pages.push_back(HelpPage(p, 6, "Bombs and lightning",
-                             "Click a bomb to blast the pieces beside\nit. Click the lightning to strike up to\n"
-                             "fifteen pieces anywhere on the board.",
+                             "Click a bomb to blast the pieces beside it. Click the\n"
+                             "lightning to strike up to fifteen pieces anywhere on\nthe board.",
                              [](Image& img) {
-                                 Sparkle(img, 140, 113, 44, 0x50FFD24A);
-                                 Bomb(img, 140, 113);
-                                 Bolt(img, 270, 113);
-                                 ThickLine(img, 270, 113, 330, 70, 2, 0xC0FFFFAA);
-                                 ThickLine(img, 270, 113, 340, 140, 2, 0xC0FFFFAA);
+                                 for (int c = 0; c < 3; ++c) Floor(img, CellX(c, 7) - 20, kRowY);
+                                 On(img, CellX(0, 7) - 20, kRowY, "aniStar");
+                                 On(img, CellX(1, 7) - 20, kRowY, "bomb");
+                                 On(img, CellX(2, 7) - 20, kRowY, "seaurchin_blue");
+                                 Sparkle(img, float(CellX(1, 7) + 12), float(kRowY + 32), 58, 0x60FFD24A);
+                                 Floor(img, CellX(5, 7), kRowY);
+                                 On(img, CellX(5, 7), kRowY, "groza");
                              }));
     pages.push_back(HelpPage(p, 7, "The clock",
-                             "Click a clock piece for fifty more seconds\non the level's clock. The faster you\n"
-                             "finish, the better the cup and the bonus.",
+                             "Click a clock piece for fifty more seconds on the\nlevel's clock. The faster you finish, "
+                             "the better the\ncup and the bonus.",
                              [](Image& img) {
-                                 Clock(img, 160, 113);
-                                 Arrow(img, 185, 100, 240, 75);
-                                 img.FillRect(250, 62, 80, 22, 0xFF62D25A);
-                                 FrameRounded(img, 248, 60, 84, 26, 6, 2, 0xFFE2B24C);
+                                 Floor(img, CellX(2, 7), kRowY);
+                                 On(img, CellX(2, 7), kRowY, "clock");
+                                 Arrow(img, float(CellX(3, 7) + 4), float(kRowY + 32), float(CellX(4, 7) + 24), float(kRowY + 32));
+                                 FillRounded(img, float(CellX(4, 7) + 30), float(kRowY + 16), 96, 32, 8, kGold, kGoldDark);
+                                 FillRounded(img, float(CellX(4, 7) + 33), float(kRowY + 19), 90, 26, 6, 0xFF5AE06A, 0xFF2A9A3A);
                              }));
     pages.push_back(HelpPage(p, 8, "Keys, chests and the crab",
-                             "Bring the crab beside a key to free it,\nthen to the chest's inner side to open it.\n"
-                             "Never blast the crab with a bomb: that\nloses the level.",
+                             "Bring the crab beside a key to free it, then to the\nchest's inner side to open it. "
+                             "Never blast the crab with\na bomb: that loses the level.",
                              [](Image& img) {
-                                 Key(img, 110, 113);
-                                 Crab(img, 200, 113);
-                                 Chest(img, 290, 113);
+                                 const int xs[3] = {CellX(0, 3) - 60, CellX(1, 3), CellX(2, 3) + 60};
+                                 for (int x : xs) Floor(img, x, kRowY);
+                                 On(img, xs[0], kRowY, "key");
+                                 img.Draw(Shrunk(CrabPicture(), 120, 56), xs[1] + 32 - 60, kRowY + 60 - 52);
+                                 On(img, xs[2], kRowY, "sunduk", 1, 2);
                              }));
     return pages;
 }
@@ -408,7 +415,8 @@ std::string LevelName(int n) {
 }
 
 void AddTexts(ResourceScript& t) {
-    t.Text("ClickField", "Click the board to start the clock");
+    // Every kind of level starts its clock with the first click anywhere.
+    t.Text("ClickField", "Click to start the clock");
     t.Text("LevelName", "Level %d: %s");
     for (int n = 1; n <= 80; ++n) {
         char key[32];
@@ -468,15 +476,17 @@ bool AddPresentationContent(GameFolder& game, std::string* error) {
         AddPicture(game, gui, std::string("guiButtonHelp") + suffix,
                    RoundButton(lit, [&](Image& img, uint32_t) { HelpIcon(img, p); }), 0, 0);
         AddPicture(game, gui, std::string("guiButtonSettings") + suffix, RoundButton(lit, GearIcon), 0, 0);
-        AddPicture(game, gui, std::string("guiButtonHint") + suffix, RoundButton(lit, LampIcon), 0, 0);
+        AddPicture(game, gui, std::string("guiButtonHint") + suffix, RoundButton(lit, MagnifierIcon), 0, 0);
         AddPicture(game, gui, std::string("guiButtonSkip") + suffix, RoundButton(lit, SkipIcon), 0, 0);
     }
     AddPicture(game, gui, "guiButtonEmpty", EmptyFrame(), 0, 0);
     AddPicture(game, gui, "guiButtonClear", RadialGlow(52, 0x30FFFFFF, 1.0f), 0, 0);
     AddPicture(game, gui, "RayGlow", Rays(128, 12, 0xFFFFFFFF), 64, 64);
     AddPicture(game, gui, "ToolTip", ToolTipBalloon(), 13, 9);
-    AddPicture(game, gui, "guiTimeScroll", GaugeFill(), kGaugeW / 2 - 2, 0);
-    AddPicture(game, gui, "guiTimeText", GaugeGlass(p), 38, 15);
+    // The bar draws the fill from x 510 and its glass from (500, 15): both
+    // stand over the window.
+    AddPicture(game, gui, "guiTimeScroll", GaugeFill(), 510 - kGaugeX, -kGaugeTop);
+    AddPicture(game, gui, "guiTimeText", GaugeGlass(p), 500 - (kGaugeX - 4), 15);
     AddPicture(game, gui, "guiScoreText", ScoreLabel(p), 0, 0);
 
     const Image ready = Words(p.banner, "Get ready!", 12, 6);
@@ -492,7 +502,7 @@ bool AddPresentationContent(GameFolder& game, std::string* error) {
     for (size_t i = 0; i < pages.size(); ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "PuzzleHelp%02d", int(i) + 1);
-        AddPicture(game, gui, name, pages[i], 0, 0);
+        AddPicture(game, gui, name, pages[i], kPageHotX, kPageHotY);
     }
     game.AddFile(Source::Sound, "statistic.wav", EncodeWav16(Chime()));
 

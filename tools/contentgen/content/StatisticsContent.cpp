@@ -11,12 +11,13 @@
 #include "tools/contentgen/content/AquariumArt.h"
 #include "tools/contentgen/content/ComicArt.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/TextRoom.h"
 
 namespace contentgen {
 
 namespace {
 
-constexpr int kPanelW = 980, kPanelH = 740;
+constexpr int kPanelW = room::kAchieveW, kPanelH = room::kAchieveH;
 constexpr int kBadge = 160;
 constexpr const char* kSeries[4] = {"Dolphin", "Seahorse", "Seastar", "Turtle"};
 constexpr const char* kMetals[4] = {"Gray", "Bronze", "Silver", "Gold"};
@@ -28,23 +29,29 @@ constexpr Metal kMetalColours[4] = {
     {0xFF9AA0A8, 0xFF5A6068}, {0xFFF0B07A, 0xFF8A4A20}, {0xFFF4F8FC, 0xFF7E8A98}, {0xFFFFE27A, 0xFFB07A1E}};
 
 // The panel: a gold rim round deep water, the top ten and the cups on the
-// left, one light band per badge row on the right (rows at the panel's
-// centre y - 250, - 110, + 60 and + 200).
+// left, one band per badge row on the right (rows at the panel's centre
+// y - 250, - 110, + 60 and + 200), all dark enough for the white texts and
+// the player's own blue row.
+void Band(Image& img, const room::Box& b, uint32_t colour) {
+    FillRounded(img, b.left, b.top, b.right - b.left, b.bottom - b.top, 18, colour, colour);
+    FrameRounded(img, b.left, b.top, b.right - b.left, b.bottom - b.top, 18, 1.2f, 0x50BFE4FF);
+}
+
 Image AchievePanel() {
+    using namespace room;
     Image img(kPanelW, kPanelH, 0);
     FillRounded(img, 0, 0, kPanelW, kPanelH, 32, 0xFFF2CC6A, 0xFFB07A26);
-    FillRounded(img, 8, 8, kPanelW - 16, kPanelH - 16, 26, 0xF4215F8F, 0xF40C2A4C);
+    FillRounded(img, 8, 8, kPanelW - 16, kPanelH - 16, 26, 0xFF0C1F3A, 0xFF081428);
     FrameRounded(img, 16, 16, kPanelW - 32, kPanelH - 32, 20, 1.5f, 0x90BFE4FF);
-    const float cx = kPanelW / 2.0f, cy = kPanelH / 2.0f;
-    // Behind the top ten and behind the cups.
-    FillRounded(img, cx - 465, cy - 260, 430, 260, 18, 0x24FFFFFF, 0x10FFFFFF);
-    FillRounded(img, cx - 465, cy + 100, 430, 200, 18, 0x24FFFFFF, 0x10FFFFFF);
-    img.FillRect(int(cx - 14), 70, 3, kPanelH - 140, 0x80F2D27A);
+    Band(img, kAchieveTopTen, 0xFF10243F);
+    Band(img, kAchieveCups, 0xFF10243F);
+    img.FillRect(int(kAchieveRuleX), 70, 3, kPanelH - 140, 0x80F2D27A);
     for (float row : {-250.0f, -110.0f, 60.0f, 200.0f})
-        FillRounded(img, cx - 10, cy + row - 12, 470, 124, 16, 0x22FFFFFF, 0x0EFFFFFF);
-    for (int i = 0; i < 5; ++i) {
-        img.Ring(40.0f + float(i) * 11, float(kPanelH) - 40 - float(i) * 14, 3.0f + float(i), 1.3f, 0x90DFF4FF);
-        img.Ring(float(kPanelW) - 40 - float(i) * 11, 40.0f + float(i) * 14, 3.0f + float(i), 1.3f, 0x90DFF4FF);
+        Band(img, {kBadgeBandLeft, kAchieveCy + row + kBadgeBandTop, kBadgeBandRight, kAchieveCy + row + kBadgeBandBottom},
+             0xFF122A48);
+    for (int i = 0; i < 4; ++i) {
+        img.Ring(36.0f + float(i) * 10, float(kPanelH) - 36 - float(i) * 12, 3.0f + float(i), 1.3f, 0x90DFF4FF);
+        img.Ring(float(kPanelW) - 36 - float(i) * 10, 36.0f + float(i) * 12, 3.0f + float(i), 1.3f, 0x90DFF4FF);
     }
     return img;
 }
