@@ -8,6 +8,7 @@
 #include "tools/contentgen/Audio.h"
 #include "tools/contentgen/content/AquariumArt.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelScenes.h"
 
 namespace contentgen {
 
@@ -85,7 +86,7 @@ const Mood kAboutMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80,
 const Mood kLagoonMood = {0xFF7BE3D2, 0xFF1F8C98, 0xFFFFFFE4, 0.60f, 0xFF3A9C9E, 0xFF2F8486, 430, 0xFFC6C294, 0xFFFBEBB4, 0xFFFFF8DE, 555, 0.9f};
 const Mood kReefMood   = {0xFF56C4E8, 0xFF2A5E9A, 0xFFFFE9D2, 0.50f, 0xFF7A6A9C, 0xFF5E5588, 425, 0xFFC9A58E, 0xFFF3CFA6, 0xFFFFE8CF, 560, 2.3f};
 const Mood kDeepMood   = {0xFF1E5E8E, 0xFF04152C, 0xFFB8FFF0, 0.30f, 0xFF123A5C, 0xFF0D2C48, 460, 0xFF4E5E66, 0xFF8A8C7A, 0xFFA8AA94, 580, 5.2f};
-const Mood kKelpMood   = {0xFF6CC6A4, 0xFF17584A, 0xFFF4FFD8, 0.50f, 0xFF2C7458, 0xFF225E48, 435, 0xFF9E9E76, 0xFFD9CB92, 0xFFF0E6BC, 562, 3.8f};
+const Mood kKelpMood   = {0xFF6CC6A4, 0xFF17584A, 0xFFF4FFD8, 0.50f, 0xFF2C7458, 0xFF225E48, 360, 0xFF9E9E76, 0xFFD9CB92, 0xFFF0E6BC, 480, 3.8f};
 // clang-format on
 
 // ---------------------------------------------------------------- scenery
@@ -435,8 +436,13 @@ std::string ScenesText() {
     f.Fish("fish1", 3);
     f.End();
 
-    // The level scenes: each has every kind of entry but the oyster.
-    f.Begin("lagoon", 1100);
+    // The level scenes: each has every kind of entry but the oyster (the
+    // puzzle's has no fish). The board lies at depth 350 (LevelScenes.h):
+    // what stands nearer keeps below the boards' lowest row or beside their
+    // columns, and the bubble springs, whose bubbles rise the whole height of
+    // the water, stand behind. The memory shells lie in front of all, so in
+    // the memory levels' scenes the crab stands clear of them.
+    f.Begin("lagoon", kLagoonScale);
     f.Fon("aquaBackC", 0);
     Light(f, 200, 26, 440, 120);
     f.Sun(760, 6);
@@ -448,7 +454,7 @@ std::string ScenesText() {
     f.Algae(kWeed1, 40, 0, 160, 12);
     f.Algae(kWeed3, 520, 0, 420, 10);
     f.Algae(kWeed1, 990, 0, 220, 14);
-    f.Bubble(110, 0, 300, 1.3f, 300, 4000, 8000);
+    f.Bubble(110, 0, 420, 1.3f, 300, 4000, 8000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 0);
     f.Fish("fish2", 8);
@@ -456,32 +462,31 @@ std::string ScenesText() {
     f.Crab(760, 0, 140);
     f.End();
 
-    f.Begin("reef", 1000);
+    // The widest boards play here: the fish keep to a band along the floor.
+    f.Begin("reef", kReefScale);
     f.Fon("aquaBackC", 1024);
     Light(f, 320, 18, 460, 100);
     f.Caustic(60, 40);
-    RockWithShadow(f, kBoulder, kRockShadow, 860, 360, 1.0f, true);
+    RockWithShadow(f, kBoulder, kRockShadow, 860, 900, 1.0f, true);
     RockWithShadow(f, kRock2, kSmallShadow, 170, 200, 1.0f, false);
-    f.Static(kCoral1, 90, 0, 80, 1.1f, false);
-    f.Static(kCoral2, 300, 0, 420, 0.9f, true);
-    f.Static(kCoral1, 560, 0, 520, 0.8f, true);
-    f.Static(kCoral2, 950, 0, 60, 1.2f, false);
+    f.Static(kCoral1, 90, 0, 80, 1.0f, false);
+    f.Static(kCoral2, 300, 0, 700, 0.9f, true);
+    f.Static(kCoral1, 560, 0, 1100, 0.8f, true);
+    f.Static(kCoral2, 950, 0, 60, 1.1f, false);
     f.Static(kStarfish, 700, 0, 10, 0.8f, false);
-    f.Algae(kWeed2, 20, 0, 340, 14);
-    f.Algae(kWeed4, 470, 0, 560, 18);
+    f.Algae(kWeed2, 20, 0, 600, 14);
+    f.Algae(kWeed4, 470, 0, 1000, 18);
     f.Algae(kWeed3, 1010, 0, 260, 10);
-    f.Bubble(860, 0, 360, 1.5f, 200, 3000, 7000);
-    f.Bubble(300, 0, 420, 1.0f, 2000, 5000, 9000);
-    f.Fish("fish1", 0);
+    f.Bubble(860, 0, 900, 1.5f, 200, 3000, 7000);
+    f.Bubble(300, 0, 700, 1.0f, 2000, 5000, 9000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 0);
-    f.Fish("fish2", 12);
-    f.Fish("fish1", 8);
+    f.Fish("fish2", 6);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(420, 0, 120);
+    f.Crab(420, 0, 400);
     f.End();
 
-    f.Begin("deep", 1400);
+    f.Begin("deep", kDeepScale);
     f.Fon("aquaBackD", 0);
     Light(f, 520, 4, 500, 60);
     RockWithShadow(f, kRock1, kRockShadow, 300, 420, 1.2f, true);
@@ -493,10 +498,10 @@ std::string ScenesText() {
     f.Fish("fish1", 0);
     f.Fish("fish2", 6);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(640, 0, 100);
+    f.Crab(965, 0, 600);
     f.End();
 
-    f.Begin("kelp", 1150);
+    f.Begin("kelp", kKelpScale);
     f.Fon("aquaBackD", 1024);
     Light(f, 280, 20, 450, 100);
     RockWithShadow(f, kRock2, kSmallShadow, 520, 500, 1.1f, false);
@@ -505,18 +510,18 @@ std::string ScenesText() {
     f.Algae(kWeed2, 170, 0, 420, 16);
     f.Algae(kWeed4, 330, 0, 560, 18);
     f.Algae(kWeed2, 700, 0, 360, 16);
-    f.Algae(kWeed4, 860, 0, 200, 20);
+    f.Algae(kWeed4, 860, 0, 380, 20);
     f.Algae(kWeed1, 990, 0, 480, 12);
     f.Bubble(620, 0, 380, 1.2f, 600, 4000, 9000);
     f.Fish("fish2", 0);
     f.Fish("fish1", 10);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(240, 0, 60);
+    f.Crab(965, 0, 700);
     f.End();
 
     // The picture puzzle's scene: what stands in front of the picture and
     // its tray (depths below 350) keeps to the sides or below the tray.
-    f.Begin("grotto", 1100);
+    f.Begin("grotto", kGrottoScale);
     f.Fon("aquaBackB", 1024);
     Light(f, 512, 0, 440, 90);
     RockWithShadow(f, kBoulder, kRockShadow, 700, 520, 1.0f, false);
@@ -528,12 +533,10 @@ std::string ScenesText() {
     f.Algae(kWeed2, 30, 0, 200, 14);
     f.Algae(kWeed1, 1000, 0, 160, 12);
     f.Algae(kWeed4, 480, 0, 600, 16);
-    f.Bubble(40, 0, 200, 1.2f, 400, 4000, 8000);
-    f.Bubble(990, 0, 300, 1.0f, 2200, 5000, 10000);
-    f.Fish("fish1", 0);
-    f.Fish("fish2", 6);
+    f.Bubble(40, 0, 400, 1.2f, 400, 4000, 8000);
+    f.Bubble(990, 0, 400, 1.0f, 2200, 5000, 10000);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(200, 0, 10);  // it walks along the front, below the tray
+    f.Crab(965, 0, 420);
     f.End();
     return f.Text();
 }

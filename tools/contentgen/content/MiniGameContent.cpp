@@ -9,6 +9,7 @@
 
 #include "tools/contentgen/Audio.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelScenes.h"
 #include "tools/contentgen/content/MiniGameArt.h"
 #include "tools/contentgen/content/PresentationArt.h"
 
@@ -137,29 +138,34 @@ std::string HogLevelText(const HogLevel& l) {
 
 // ---- memory ----
 
+// A shell by its place on the screen: the foot of the shell at (x, y).
 struct Shell {
-    int kind, x, depth;
+    int kind, x, y;
+    float depth;
 };
 
 struct MemoryLevel {
     LevelHead head;
+    float sceneScale;  // of its scene, which turns a screen y into a height
     std::vector<Shell> shells;
 };
 
 // Kinds 3 and 5 look alike (both coins) but do not pair: a level uses one
-// of them only.
+// of them only. The shells lie in rows nearer than anything of their scene
+// (the fish keep to depths from 4, and a fish turned back at a solid thing
+// may slip a step nearer), so nothing swims or stands in front of them; the
+// crab stands at the right, clear of the rows.
 const std::vector<MemoryLevel>& MemoryLevels() {
     static const std::vector<MemoryLevel> levels = {
-        // Placed where no scenery stands in front of them: in "deep" clear
-        // of the shell at 120 and the rock at 820, in "kelp" of the
-        // starfish, the rock at 520 and the weeds.
         {{"memory01", 150, "deep", "level_reef.ogg"},
-         {{1, 260, 130}, {3, 440, 130}, {2, 620, 130}, {4, 800, 130},
-          {4, 230, 380}, {2, 400, 380}, {1, 570, 380}, {3, 700, 380}}},
+         kDeepScale,
+         {{1, 180, 728, -10}, {3, 390, 728, -10}, {2, 600, 728, -10}, {4, 810, 728, -10},
+          {4, 180, 616, -8}, {2, 390, 616, -8}, {1, 600, 616, -8}, {3, 810, 616, -8}}},
         {{"memory02", 200, "kelp", "level_lagoon.ogg"},
-         {{6, 100, 100}, {1, 280, 100}, {7, 460, 100}, {2, 640, 100},
-          {8, 160, 300}, {4, 300, 300}, {6, 440, 300}, {1, 580, 300}, {7, 720, 300},
-          {2, 260, 520}, {4, 380, 520}, {8, 780, 700}}},
+         kKelpScale,
+         {{6, 180, 735, -10}, {1, 390, 735, -10}, {7, 600, 735, -10}, {2, 810, 735, -10},
+          {8, 180, 632, -8}, {4, 390, 632, -8}, {6, 600, 632, -8}, {1, 810, 632, -8},
+          {7, 180, 529, -6}, {2, 390, 529, -6}, {4, 600, 529, -6}, {8, 810, 529, -6}}},
     };
     return levels;
 }
@@ -167,7 +173,8 @@ const std::vector<MemoryLevel>& MemoryLevels() {
 std::string MemoryLevelText(const MemoryLevel& l) {
     std::string s = HeadText("A memory level: open the oysters two at a time and pair what they hide.", l.head);
     for (const Shell& sh : l.shells)
-        s += "\tOYSTER " + std::to_string(sh.kind) + " " + std::to_string(sh.x) + " 0 " + std::to_string(sh.depth) +
+        s += "\tOYSTER " + std::to_string(sh.kind) + " " + std::to_string(sh.x) + " " +
+             FormatNumber(HeightAtScreenY(float(sh.y), sh.depth, l.sceneScale)) + " " + FormatNumber(sh.depth) +
              " \"\"\n";
     return s + "}\n";
 }
