@@ -9,6 +9,7 @@
 #include "tools/contentgen/content/AquariumArt.h"
 #include "tools/contentgen/content/Content.h"
 #include "tools/contentgen/content/LevelScenes.h"
+#include "tools/contentgen/content/MapLevels.h"
 
 namespace contentgen {
 
@@ -80,7 +81,7 @@ Image BackgroundPair(const Mood& left, const Mood& right) {
 
 // clang-format off
 const Mood kMenuMood   = {0xFF5FD0E6, 0xFF1C6E9C, 0xFFFFFBE0, 0.55f, 0xFF2F7FA4, 0xFF28678A, 420, 0xFFB7B58C, 0xFFF2DFA6, 0xFFFFF3CF, 560, 0.0f};
-const Mood kMapMood    = {0xFF48B8D8, 0xFF145C86, 0xFFF6FFF4, 0.40f, 0xFF2A7096, 0xFF225D7E, 440, 0xFFA6A98A, 0xFFE3D39E, 0xFFF8ECC6, 570, 1.7f};
+const Mood kMapMood    = {0xFF48B8D8, 0xFF145C86, 0xFFF6FFF4, 0.40f, 0xFF2A7096, 0xFF225D7E, 235, 0xFFA6A98A, 0xFFE3D39E, 0xFFF8ECC6, kMapFloorY, 1.7f};
 const Mood kIntroMood  = {0xFF3A93C6, 0xFF0E3F6A, 0xFFE4F4FF, 0.35f, 0xFF1F5A82, 0xFF1A4B6E, 430, 0xFF8D9485, 0xFFCFC290, 0xFFEDE1B4, 565, 3.1f};
 const Mood kAboutMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80, 0xFF2C2F68, 450, 0xFF77708A, 0xFFB9A98E, 0xFFDCCDB0, 575, 4.4f};
 const Mood kLagoonMood = {0xFF7BE3D2, 0xFF1F8C98, 0xFFFFFFE4, 0.60f, 0xFF3A9C9E, 0xFF2F8486, 430, 0xFFC6C294, 0xFFFBEBB4, 0xFFFFF8DE, 555, 0.9f};
@@ -402,15 +403,21 @@ std::string ScenesText() {
     f.Oyster();
     f.End();
 
-    f.Begin("map", 1100);
+    // The map's pearls lie on a wide sandy floor (MapLevels.h); its scenery
+    // stands at the sides, behind the pearls and in the gap the pearls
+    // leave at the front left, and the octopus (which the map adds at
+    // x 112, depth 900) sits on the sand at the left.
+    f.Begin("map", kMapSceneScale);
     f.Fon("aquaBackA", 1024);
-    Light(f, 420, 12, 430, 90);
-    RockWithShadow(f, kRock1, kRockShadow, 90, 340, 1.1f, false);
-    RockWithShadow(f, kRock3, kSmallShadow, 960, 120, 1.0f, false);
-    f.Static(kCoral2, 180, 0, 500, 0.8f, true);
-    f.Algae(kWeed1, 30, 0, 140, 12);
-    f.Algae(kWeed3, 1000, 0, 300, 10);
-    f.Bubble(60, 0, 500, 1.2f, 1000, 5000, 10000);
+    Light(f, 420, 12, 250, 90);
+    RockWithShadow(f, kRock1, kRockShadow, 60, 1000, 1.0f, false);
+    RockWithShadow(f, kRock3, kSmallShadow, 985, 200, 1.0f, false);
+    RockWithShadow(f, kRock2, kSmallShadow, 300, 254, 1.0f, true);
+    f.Static(kCoral2, 560, 0, 1300, 0.8f, true);
+    f.Static(kStarfish, 250, 0, 60, 0.8f, false);
+    f.Algae(kWeed1, 30, 0, 156, 12);
+    f.Algae(kWeed3, 1000, 0, 400, 10);
+    f.Bubble(60, 0, 700, 1.2f, 1000, 5000, 10000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 5);
     f.End();
