@@ -147,6 +147,8 @@ TEST_F(ClearPlayArea, NothingOfTheSceneCoversABoardAPuzzleOrAShell) {
             } else {
                 for (AquaObj* o : gAquarium->objects) {
                     if (o->Kind() != AQUA_KIND_OYSTER_MINI || !fault.empty()) continue;
+                    // The game draws its hint balloon over the shells.
+                    if (!(o->Position().z > memory.Position().z)) fault = "a shell nearer than the hint balloon";
                     const test::ScreenBox shell = boxes.Of([&] { o->Draw(); }).Bounds();
                     if (!shell.Empty()) fault = InFront(o, shell, boxes);
                     if (!fault.empty()) fault = "over the shell at " + shell.Text() + ": " + fault;

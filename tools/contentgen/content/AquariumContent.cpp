@@ -86,8 +86,8 @@ const Mood kIntroMood  = {0xFF3A93C6, 0xFF0E3F6A, 0xFFE4F4FF, 0.35f, 0xFF1F5A82,
 const Mood kAboutMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80, 0xFF2C2F68, 450, 0xFF77708A, 0xFFB9A98E, 0xFFDCCDB0, 575, 4.4f};
 const Mood kLagoonMood = {0xFF7BE3D2, 0xFF1F8C98, 0xFFFFFFE4, 0.60f, 0xFF3A9C9E, 0xFF2F8486, 430, 0xFFC6C294, 0xFFFBEBB4, 0xFFFFF8DE, 555, 0.9f};
 const Mood kReefMood   = {0xFF56C4E8, 0xFF2A5E9A, 0xFFFFE9D2, 0.50f, 0xFF7A6A9C, 0xFF5E5588, 425, 0xFFC9A58E, 0xFFF3CFA6, 0xFFFFE8CF, 560, 2.3f};
-const Mood kDeepMood   = {0xFF1E5E8E, 0xFF04152C, 0xFFB8FFF0, 0.30f, 0xFF123A5C, 0xFF0D2C48, 460, 0xFF4E5E66, 0xFF8A8C7A, 0xFFA8AA94, 580, 5.2f};
-const Mood kKelpMood   = {0xFF6CC6A4, 0xFF17584A, 0xFFF4FFD8, 0.50f, 0xFF2C7458, 0xFF225E48, 360, 0xFF9E9E76, 0xFFD9CB92, 0xFFF0E6BC, 480, 3.8f};
+const Mood kDeepMood   = {0xFF1E5E8E, 0xFF04152C, 0xFFB8FFF0, 0.30f, 0xFF123A5C, 0xFF0D2C48, 260, 0xFF4E5E66, 0xFF8A8C7A, 0xFFA8AA94, 380, 5.2f};
+const Mood kKelpMood   = {0xFF6CC6A4, 0xFF17584A, 0xFFF4FFD8, 0.50f, 0xFF2C7458, 0xFF225E48, 170, 0xFF9E9E76, 0xFFD9CB92, 0xFFF0E6BC, 290, 3.8f};
 // clang-format on
 
 // ---------------------------------------------------------------- scenery
@@ -493,15 +493,18 @@ std::string ScenesText() {
     f.Crab(420, 0, 400);
     f.End();
 
+    // The memory levels' scenes: a wide floor for the rows of shells, with
+    // whatever stands among them farther back than the shells it meets, or
+    // at the sides.
     f.Begin("deep", kDeepScale);
     f.Fon("aquaBackD", 0);
-    Light(f, 520, 4, 500, 60);
-    RockWithShadow(f, kRock1, kRockShadow, 300, 420, 1.2f, true);
+    Light(f, 520, 4, 300, 60);
+    RockWithShadow(f, kRock1, kRockShadow, 960, 1822, 1.2f, true);
     RockWithShadow(f, kRock3, kSmallShadow, 820, 160, 1.1f, false);
     f.Static(kShell, 120, 0, 30, 0.9f, false);
-    f.Algae(kWeed3, 900, 0, 500, 8);
-    f.Algae(kWeed1, 60, 0, 300, 10);
-    f.Bubble(300, 0, 420, 0.9f, 1000, 6000, 14000);
+    f.Algae(kWeed3, 990, 0, 500, 8);
+    f.Algae(kWeed1, 45, 0, 300, 10);
+    f.Bubble(950, 0, 420, 0.9f, 1000, 6000, 14000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 6);
     f.Tavril(-800, 0, 100, 1.0f);
@@ -510,16 +513,15 @@ std::string ScenesText() {
 
     f.Begin("kelp", kKelpScale);
     f.Fon("aquaBackD", 1024);
-    Light(f, 280, 20, 450, 100);
-    RockWithShadow(f, kRock2, kSmallShadow, 520, 500, 1.1f, false);
+    Light(f, 280, 20, 250, 100);
+    RockWithShadow(f, kRock2, kSmallShadow, 520, 2317, 1.1f, false);
     f.Static(kStarfish, 880, 0, 40, 1.0f, true);
-    f.Algae(kWeed4, 60, 0, 240, 20);
-    f.Algae(kWeed2, 170, 0, 420, 16);
-    f.Algae(kWeed4, 330, 0, 560, 18);
-    f.Algae(kWeed2, 700, 0, 360, 16);
-    f.Algae(kWeed4, 860, 0, 380, 20);
+    f.Algae(kWeed4, 40, 0, 240, 20);
+    f.Algae(kWeed3, 300, 0, 2168, 8);
+    f.Algae(kWeed3, 700, 0, 2168, 8);
+    f.Algae(kWeed2, 950, 0, 380, 16);
     f.Algae(kWeed1, 990, 0, 480, 12);
-    f.Bubble(620, 0, 380, 1.2f, 600, 4000, 9000);
+    f.Bubble(960, 0, 380, 1.2f, 600, 4000, 9000);
     f.Fish("fish2", 0);
     f.Fish("fish1", 10);
     f.Tavril(-800, 0, 100, 1.0f);

@@ -151,21 +151,22 @@ struct MemoryLevel {
 };
 
 // Kinds 3 and 5 look alike (both coins) but do not pair: a level uses one
-// of them only. The shells lie in rows nearer than anything of their scene
-// (the fish keep to depths from 4, and a fish turned back at a solid thing
-// may slip a step nearer), so nothing swims or stands in front of them; the
-// crab stands at the right, clear of the rows.
+// of them only. The shells lie in rows just in front of the fish, which keep
+// to depths from 4, and behind the game's hint balloon at depth 0. A fish
+// turned back by two shells at once may slip nearer still; nearer, it swims
+// lower on the screen, so the rows lie above the lowest 140 pixels, where
+// such a fish would show. The crab stands at the right, clear of the rows.
 const std::vector<MemoryLevel>& MemoryLevels() {
     static const std::vector<MemoryLevel> levels = {
         {{"memory01", 150, "deep", "level_reef.ogg"},
          kDeepScale,
-         {{1, 180, 728, -10}, {3, 390, 728, -10}, {2, 600, 728, -10}, {4, 810, 728, -10},
-          {4, 180, 616, -8}, {2, 390, 616, -8}, {1, 600, 616, -8}, {3, 810, 616, -8}}},
+         {{1, 180, 575, 1}, {3, 390, 575, 1}, {2, 600, 575, 1}, {4, 810, 575, 1},
+          {4, 180, 465, 2}, {2, 390, 465, 2}, {1, 600, 465, 2}, {3, 810, 465, 2}}},
         {{"memory02", 200, "kelp", "level_lagoon.ogg"},
          kKelpScale,
-         {{6, 180, 735, -10}, {1, 390, 735, -10}, {7, 600, 735, -10}, {2, 810, 735, -10},
-          {8, 180, 632, -8}, {4, 390, 632, -8}, {6, 600, 632, -8}, {1, 810, 632, -8},
-          {7, 180, 529, -6}, {2, 390, 529, -6}, {4, 600, 529, -6}, {8, 810, 529, -6}}},
+         {{6, 180, 575, 1}, {1, 390, 575, 1}, {7, 600, 575, 1}, {2, 810, 575, 1},
+          {8, 180, 465, 2}, {4, 390, 465, 2}, {6, 600, 465, 2}, {1, 810, 465, 2},
+          {7, 180, 355, 3}, {2, 390, 355, 3}, {4, 600, 355, 3}, {8, 810, 355, 3}}},
     };
     return levels;
 }
