@@ -144,14 +144,15 @@ TEST_F(ClearPlayArea, NothingOfTheSceneCoversABoardAPuzzleOrAShell) {
             Step(game);
             if (&game != &memory) {
                 fault = InFront(&game, area, boxes);
+                if (!fault.empty()) fault = "over the play area: " + fault;
             } else {
                 for (AquaObj* o : gAquarium->objects) {
                     if (o->Kind() != AQUA_KIND_OYSTER_MINI || !fault.empty()) continue;
-                    // The game draws its hint balloon over the shells.
-                    if (!(o->Position().z > memory.Position().z)) fault = "a shell nearer than the hint balloon";
                     const test::ScreenBox shell = boxes.Of([&] { o->Draw(); }).Bounds();
-                    if (!shell.Empty()) fault = InFront(o, shell, boxes);
-                    if (!fault.empty()) fault = "over the shell at " + shell.Text() + ": " + fault;
+                    // The game draws its hint balloon over the shells.
+                    if (!(o->Position().z > memory.Position().z)) fault = "nearer than the game's hint balloon";
+                    if (fault.empty() && !shell.Empty()) fault = InFront(o, shell, boxes);
+                    if (!fault.empty()) fault = "the shell at " + shell.Text() + ": " + fault;
                 }
             }
             if (!fault.empty()) fault = "after " + std::to_string(frame + 1) + " frames " + fault;
@@ -159,7 +160,7 @@ TEST_F(ClearPlayArea, NothingOfTheSceneCoversABoardAPuzzleOrAShell) {
         EXPECT_EQ(fault, "") << level.file << " in \"" << scene << "\", play area " << area.Text();
         Leave(game);
     }
-    EXPECT_GE(checked, 9) << "six match-3 levels, the duel, two puzzles, two memory levels";
+    EXPECT_EQ(checked, 11) << "six match-3 levels, the duel, two puzzles, two memory levels";
 }
 
 }  // namespace
