@@ -26,7 +26,7 @@ std::string DuelLevelText() {
                     "\tMUSIC \"level_reef.ogg\"\n"
                     "\tAQUARIUM \"reef\"\n"
                     "\tPOSITIONS " +
-                    FormatNumber(kBoardX) + " " + FormatNumber(kBoardY) +
+                    FormatNumber(kBoardX) + " " + FormatNumber(kTallBoardY) +  // rows 2 to 9
                     "\n"
                     "\tBALL = { 9 40 11 40 12 40 4 40 }\n"
                     "\tENEMY {\n"
