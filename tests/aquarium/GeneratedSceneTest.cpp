@@ -120,7 +120,7 @@ TEST_F(GeneratedScene, AFrameIsEachObjectsDrawingShadowsFirstBackToFront) {
     }
     int fish = 0;
     for (AquaObj* o : scene.objects) fish += o->Kind() == AQUA_KIND_FISH;
-    EXPECT_EQ(fish, 23);
+    EXPECT_EQ(fish, 8);
     EXPECT_GT(triangles, size_t(fish) * 50) << "every fish's body";
 }
 

@@ -80,7 +80,11 @@ TEST_F(AquariumContent, TheSceneFileReadsAsWritten) {
     for (const auto& [name, used] : kinds) {
         if (used.count("OYSTER") || !used.count("TAVRIL")) continue;
         ++levels;
-        EXPECT_EQ(used.size(), values.size() - 1) << name << ": every entry kind but the oyster";
+        // The puzzle's picture and tray fill the water from side to side:
+        // its scene has no fish, which would swim across them.
+        const size_t fish = name == "grotto" ? 0 : 1;
+        EXPECT_EQ(used.count("FISH"), fish) << name;
+        EXPECT_EQ(used.size(), values.size() - 2 + fish) << name << ": every other entry kind but the oyster";
     }
     EXPECT_GE(levels, 3);
 }

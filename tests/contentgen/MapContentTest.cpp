@@ -1,7 +1,7 @@
 // The generated level map content: a level list of all 80 levels that the
 // game reads as written, each naming a level file that is there, the kinds
-// where the story needs them, pearls on the sea floor apart from one
-// another, and every text the map looks up.
+// where the story needs them, pearls apart from one another, and every
+// text the map looks up.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -61,16 +61,14 @@ TEST_F(MapContent, EveryLevelIsListedWithItsFile) {
     EXPECT_GE(match3Files.size(), 6u) << "the match-3 levels vary";
 }
 
-TEST_F(MapContent, PearlsLieOnTheFloorApartFromOneAnother) {
-    gAquariumScale = 1100.0f;  // the map scene's
+// Where they lie on the sand and in sight of the player, the pearls'
+// pictures tell (MapPearlPlacesTest); here, that no two of them meet.
+TEST_F(MapContent, PearlsLieApartFromOneAnother) {
+    gAquariumScale = kMapSceneScale;
     for (size_t i = 0; i < levels_->size(); ++i) {
         const LevelRecord& a = (*levels_)[i];
         float sa = 0.0f;
         const float ya = DepthToScreen(0.0f, a.pearlZ, &sa);
-        EXPECT_GE(ya, 560.0f) << i << ": on the sand";
-        EXPECT_LE(ya, 760.0f) << i;
-        EXPECT_GE(a.pearlX, 200.0f) << i << ": clear of the scenery at the sides";
-        EXPECT_LE(a.pearlX, 900.0f) << i;
         for (size_t j = i + 1; j < levels_->size(); ++j) {
             const LevelRecord& b = (*levels_)[j];
             float sb = 0.0f;
@@ -80,6 +78,7 @@ TEST_F(MapContent, PearlsLieOnTheFloorApartFromOneAnother) {
             EXPECT_GT(std::hypot(a.pearlX - b.pearlX, ya - yb), reach) << i << " and " << j;
         }
     }
+    gAquariumScale = 1100.0f;
 }
 
 TEST_F(MapContent, EveryTextTheMapSaysIsThere) {

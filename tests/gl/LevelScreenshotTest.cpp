@@ -22,6 +22,7 @@
 #include "launch/CApp.h"
 #include "launch/ScreenIds.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelScenes.h"
 
 namespace {
 
@@ -154,11 +155,13 @@ TEST(LevelScreenshot, AMatch3LevelMidPlay) {
     ShootLevel("01", "level01", false, "level", &shot, &w, &h, &plan, &twin);
     if (shot.empty()) return;
 
-    // Level 1's board spans columns 3-12 of rows 2-7 (board x 32, y 52):
-    // the gold plates in the middle are bright and warm, the empty rows
-    // above and below it are not drawn over.
+    // Level 1's board spans columns 3-12 of rows 2-7 (cell 0 at the
+    // boards' place): the gold plates in the middle are bright and warm,
+    // the empty rows above and below it are not drawn over.
     auto pixel = [&](int x, int y) { return shot[size_t(y) * size_t(w) + size_t(x)]; };
-    const uint32_t gold = pixel(32 + 64 * 6 - 22, 52 + 64 * 5 - 22);  // a gold cell's corner, beside its piece
+    using contentgen::kBoardX, contentgen::kBoardY;
+    // A gold cell's corner, beside its piece.
+    const uint32_t gold = pixel(int(kBoardX) + 64 * 6 - 22, int(kBoardY) + 64 * 5 - 22);
     EXPECT_GT(int(gold >> 16 & 0xFF), 150) << std::hex << gold;
     EXPECT_GT(int(gold >> 16 & 0xFF), int(gold & 0xFF)) << "warm: more red than blue";
 }

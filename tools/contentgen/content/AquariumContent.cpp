@@ -8,6 +8,8 @@
 #include "tools/contentgen/Audio.h"
 #include "tools/contentgen/content/AquariumArt.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelScenes.h"
+#include "tools/contentgen/content/MapLevels.h"
 
 namespace contentgen {
 
@@ -79,13 +81,13 @@ Image BackgroundPair(const Mood& left, const Mood& right) {
 
 // clang-format off
 const Mood kMenuMood   = {0xFF5FD0E6, 0xFF1C6E9C, 0xFFFFFBE0, 0.55f, 0xFF2F7FA4, 0xFF28678A, 420, 0xFFB7B58C, 0xFFF2DFA6, 0xFFFFF3CF, 560, 0.0f};
-const Mood kMapMood    = {0xFF48B8D8, 0xFF145C86, 0xFFF6FFF4, 0.40f, 0xFF2A7096, 0xFF225D7E, 440, 0xFFA6A98A, 0xFFE3D39E, 0xFFF8ECC6, 570, 1.7f};
+const Mood kMapMood    = {0xFF48B8D8, 0xFF145C86, 0xFFF6FFF4, 0.40f, 0xFF2A7096, 0xFF225D7E, 235, 0xFFA6A98A, 0xFFE3D39E, 0xFFF8ECC6, kMapFloorY, 1.7f};
 const Mood kIntroMood  = {0xFF3A93C6, 0xFF0E3F6A, 0xFFE4F4FF, 0.35f, 0xFF1F5A82, 0xFF1A4B6E, 430, 0xFF8D9485, 0xFFCFC290, 0xFFEDE1B4, 565, 3.1f};
 const Mood kAboutMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80, 0xFF2C2F68, 450, 0xFF77708A, 0xFFB9A98E, 0xFFDCCDB0, 575, 4.4f};
 const Mood kLagoonMood = {0xFF7BE3D2, 0xFF1F8C98, 0xFFFFFFE4, 0.60f, 0xFF3A9C9E, 0xFF2F8486, 430, 0xFFC6C294, 0xFFFBEBB4, 0xFFFFF8DE, 555, 0.9f};
 const Mood kReefMood   = {0xFF56C4E8, 0xFF2A5E9A, 0xFFFFE9D2, 0.50f, 0xFF7A6A9C, 0xFF5E5588, 425, 0xFFC9A58E, 0xFFF3CFA6, 0xFFFFE8CF, 560, 2.3f};
-const Mood kDeepMood   = {0xFF1E5E8E, 0xFF04152C, 0xFFB8FFF0, 0.30f, 0xFF123A5C, 0xFF0D2C48, 460, 0xFF4E5E66, 0xFF8A8C7A, 0xFFA8AA94, 580, 5.2f};
-const Mood kKelpMood   = {0xFF6CC6A4, 0xFF17584A, 0xFFF4FFD8, 0.50f, 0xFF2C7458, 0xFF225E48, 435, 0xFF9E9E76, 0xFFD9CB92, 0xFFF0E6BC, 562, 3.8f};
+const Mood kDeepMood   = {0xFF1E5E8E, 0xFF04152C, 0xFFB8FFF0, 0.30f, 0xFF123A5C, 0xFF0D2C48, 260, 0xFF4E5E66, 0xFF8A8C7A, 0xFFA8AA94, 380, 5.2f};
+const Mood kKelpMood   = {0xFF6CC6A4, 0xFF17584A, 0xFFF4FFD8, 0.50f, 0xFF2C7458, 0xFF225E48, 170, 0xFF9E9E76, 0xFFD9CB92, 0xFFF0E6BC, 290, 3.8f};
 // clang-format on
 
 // ---------------------------------------------------------------- scenery
@@ -401,15 +403,21 @@ std::string ScenesText() {
     f.Oyster();
     f.End();
 
-    f.Begin("map", 1100);
+    // The map's pearls lie on a wide sandy floor (MapLevels.h); its scenery
+    // stands at the sides, behind the pearls and in the gap the pearls
+    // leave at the front left, and the octopus (which the map adds at
+    // x 112, depth 900) sits on the sand at the left.
+    f.Begin("map", kMapSceneScale);
     f.Fon("aquaBackA", 1024);
-    Light(f, 420, 12, 430, 90);
-    RockWithShadow(f, kRock1, kRockShadow, 90, 340, 1.1f, false);
-    RockWithShadow(f, kRock3, kSmallShadow, 960, 120, 1.0f, false);
-    f.Static(kCoral2, 180, 0, 500, 0.8f, true);
-    f.Algae(kWeed1, 30, 0, 140, 12);
-    f.Algae(kWeed3, 1000, 0, 300, 10);
-    f.Bubble(60, 0, 500, 1.2f, 1000, 5000, 10000);
+    Light(f, 420, 12, 250, 90);
+    RockWithShadow(f, kRock1, kRockShadow, 60, 1000, 1.0f, false);
+    RockWithShadow(f, kRock3, kSmallShadow, 985, 200, 1.0f, false);
+    RockWithShadow(f, kRock2, kSmallShadow, 300, 254, 1.0f, true);
+    f.Static(kCoral2, 560, 0, 1300, 0.8f, true);
+    f.Static(kStarfish, 250, 0, 60, 0.8f, false);
+    f.Algae(kWeed1, 30, 0, 156, 12);
+    f.Algae(kWeed3, 1000, 0, 400, 10);
+    f.Bubble(60, 0, 700, 1.2f, 1000, 5000, 10000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 5);
     f.End();
@@ -435,8 +443,13 @@ std::string ScenesText() {
     f.Fish("fish1", 3);
     f.End();
 
-    // The level scenes: each has every kind of entry but the oyster.
-    f.Begin("lagoon", 1100);
+    // The level scenes: each has every kind of entry but the oyster (the
+    // puzzle's has no fish). The board lies at depth 350 (LevelScenes.h):
+    // what stands nearer keeps below the boards' lowest row or beside their
+    // columns, and the bubble springs, whose bubbles rise the whole height of
+    // the water, stand behind. The memory shells lie in front of all, so in
+    // the memory levels' scenes the crab stands clear of them.
+    f.Begin("lagoon", kLagoonScale);
     f.Fon("aquaBackC", 0);
     Light(f, 200, 26, 440, 120);
     f.Sun(760, 6);
@@ -448,7 +461,7 @@ std::string ScenesText() {
     f.Algae(kWeed1, 40, 0, 160, 12);
     f.Algae(kWeed3, 520, 0, 420, 10);
     f.Algae(kWeed1, 990, 0, 220, 14);
-    f.Bubble(110, 0, 300, 1.3f, 300, 4000, 8000);
+    f.Bubble(110, 0, 420, 1.3f, 300, 4000, 8000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 0);
     f.Fish("fish2", 8);
@@ -456,67 +469,68 @@ std::string ScenesText() {
     f.Crab(760, 0, 140);
     f.End();
 
-    f.Begin("reef", 1000);
+    // The widest boards play here: the fish keep to a band along the floor.
+    f.Begin("reef", kReefScale);
     f.Fon("aquaBackC", 1024);
     Light(f, 320, 18, 460, 100);
     f.Caustic(60, 40);
-    RockWithShadow(f, kBoulder, kRockShadow, 860, 360, 1.0f, true);
+    RockWithShadow(f, kBoulder, kRockShadow, 860, 900, 1.0f, true);
     RockWithShadow(f, kRock2, kSmallShadow, 170, 200, 1.0f, false);
-    f.Static(kCoral1, 90, 0, 80, 1.1f, false);
-    f.Static(kCoral2, 300, 0, 420, 0.9f, true);
-    f.Static(kCoral1, 560, 0, 520, 0.8f, true);
-    f.Static(kCoral2, 950, 0, 60, 1.2f, false);
+    f.Static(kCoral1, 90, 0, 80, 1.0f, false);
+    f.Static(kCoral2, 300, 0, 700, 0.9f, true);
+    f.Static(kCoral1, 560, 0, 1100, 0.8f, true);
+    f.Static(kCoral2, 950, 0, 60, 1.1f, false);
     f.Static(kStarfish, 700, 0, 10, 0.8f, false);
-    f.Algae(kWeed2, 20, 0, 340, 14);
-    f.Algae(kWeed4, 470, 0, 560, 18);
+    f.Algae(kWeed2, 20, 0, 600, 14);
+    f.Algae(kWeed4, 470, 0, 1000, 18);
     f.Algae(kWeed3, 1010, 0, 260, 10);
-    f.Bubble(860, 0, 360, 1.5f, 200, 3000, 7000);
-    f.Bubble(300, 0, 420, 1.0f, 2000, 5000, 9000);
-    f.Fish("fish1", 0);
+    f.Bubble(860, 0, 900, 1.5f, 200, 3000, 7000);
+    f.Bubble(300, 0, 700, 1.0f, 2000, 5000, 9000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 0);
-    f.Fish("fish2", 12);
-    f.Fish("fish1", 8);
+    f.Fish("fish2", 6);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(420, 0, 120);
+    f.Crab(420, 0, 400);
     f.End();
 
-    f.Begin("deep", 1400);
+    // The memory levels' scenes: a wide floor for the rows of shells, with
+    // whatever stands among them farther back than the shells it meets, or
+    // at the sides.
+    f.Begin("deep", kDeepScale);
     f.Fon("aquaBackD", 0);
-    Light(f, 520, 4, 500, 60);
-    RockWithShadow(f, kRock1, kRockShadow, 300, 420, 1.2f, true);
+    Light(f, 520, 4, 300, 60);
+    RockWithShadow(f, kRock1, kRockShadow, 960, 1822, 1.2f, true);
     RockWithShadow(f, kRock3, kSmallShadow, 820, 160, 1.1f, false);
     f.Static(kShell, 120, 0, 30, 0.9f, false);
-    f.Algae(kWeed3, 900, 0, 500, 8);
-    f.Algae(kWeed1, 60, 0, 300, 10);
-    f.Bubble(300, 0, 420, 0.9f, 1000, 6000, 14000);
+    f.Algae(kWeed3, 990, 0, 500, 8);
+    f.Algae(kWeed1, 45, 0, 300, 10);
+    f.Bubble(950, 0, 420, 0.9f, 1000, 6000, 14000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 6);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(640, 0, 100);
+    f.Crab(965, 0, 600);
     f.End();
 
-    f.Begin("kelp", 1150);
+    f.Begin("kelp", kKelpScale);
     f.Fon("aquaBackD", 1024);
-    Light(f, 280, 20, 450, 100);
-    RockWithShadow(f, kRock2, kSmallShadow, 520, 500, 1.1f, false);
+    Light(f, 280, 20, 250, 100);
+    RockWithShadow(f, kRock2, kSmallShadow, 520, 2317, 1.1f, false);
     f.Static(kStarfish, 880, 0, 40, 1.0f, true);
-    f.Algae(kWeed4, 60, 0, 240, 20);
-    f.Algae(kWeed2, 170, 0, 420, 16);
-    f.Algae(kWeed4, 330, 0, 560, 18);
-    f.Algae(kWeed2, 700, 0, 360, 16);
-    f.Algae(kWeed4, 860, 0, 200, 20);
+    f.Algae(kWeed4, 40, 0, 240, 20);
+    f.Algae(kWeed3, 300, 0, 2168, 8);
+    f.Algae(kWeed3, 700, 0, 2168, 8);
+    f.Algae(kWeed2, 950, 0, 380, 16);
     f.Algae(kWeed1, 990, 0, 480, 12);
-    f.Bubble(620, 0, 380, 1.2f, 600, 4000, 9000);
+    f.Bubble(960, 0, 380, 1.2f, 600, 4000, 9000);
     f.Fish("fish2", 0);
     f.Fish("fish1", 10);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(240, 0, 60);
+    f.Crab(965, 0, 700);
     f.End();
 
     // The picture puzzle's scene: what stands in front of the picture and
     // its tray (depths below 350) keeps to the sides or below the tray.
-    f.Begin("grotto", 1100);
+    f.Begin("grotto", kGrottoScale);
     f.Fon("aquaBackB", 1024);
     Light(f, 512, 0, 440, 90);
     RockWithShadow(f, kBoulder, kRockShadow, 700, 520, 1.0f, false);
@@ -528,12 +542,10 @@ std::string ScenesText() {
     f.Algae(kWeed2, 30, 0, 200, 14);
     f.Algae(kWeed1, 1000, 0, 160, 12);
     f.Algae(kWeed4, 480, 0, 600, 16);
-    f.Bubble(40, 0, 200, 1.2f, 400, 4000, 8000);
-    f.Bubble(990, 0, 300, 1.0f, 2200, 5000, 10000);
-    f.Fish("fish1", 0);
-    f.Fish("fish2", 6);
+    f.Bubble(40, 0, 400, 1.2f, 400, 4000, 8000);
+    f.Bubble(990, 0, 400, 1.0f, 2200, 5000, 10000);
     f.Tavril(-800, 0, 100, 1.0f);
-    f.Crab(200, 0, 10);  // it walks along the front, below the tray
+    f.Crab(965, 0, 420);
     f.End();
     return f.Text();
 }

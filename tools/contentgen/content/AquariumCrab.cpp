@@ -1,7 +1,9 @@
 // The crab puppet: part pictures that all share one origin (the point on
 // the sea floor under the crab), so the puppet draws every part at the same
-// spot. Seen from the front: a wide shell, a face with two big eyes, a
-// mouth, two claws and four pairs of legs.
+// spot. Seen from the front: a round shell, a face with two big eyes, a
+// mouth, two claws and four pairs of legs, all kept close to the body: on
+// the map the crab stands only 25 pixels (at full size) left of the pearl
+// it waits by, and must leave the pearl in sight.
 #include <algorithm>
 #include <cmath>
 
@@ -27,16 +29,16 @@ struct Cell {
 Cell CellAt(int row, int frame) { return {float(kGrid.X(frame)) + kOriginX, float(kGrid.Y(row, frame)) + kOriginY}; }
 
 void Body(Image& img, Cell c) {
-    FillEllipse(img, c.x + 9, c.y - 44, 70, 32, kBodyRed);
-    FillEllipse(img, c.x + 9, c.y - 30, 48, 15, kBelly);
-    for (int i = -2; i <= 2; ++i) img.FillCircle(c.x + 9 + i * 20.0f, c.y - 66 + std::abs(i) * 4.0f, 3, 0x60FFFFFF);
+    FillEllipse(img, c.x + 9, c.y - 44, 54, 32, kBodyRed);
+    FillEllipse(img, c.x + 9, c.y - 30, 38, 15, kBelly);
+    for (int i = -2; i <= 2; ++i) img.FillCircle(c.x + 9 + i * 16.0f, c.y - 66 + std::abs(i) * 4.0f, 3, 0x60FFFFFF);
 }
 
 void Shell(Image& img, Cell c) {
-    FillEllipse(img, c.x + 9, c.y - 52, 86, 38, kShellRed);
+    FillEllipse(img, c.x + 9, c.y - 52, 66, 38, kShellRed);
     for (int i = 0; i < 7; ++i) {
         const float a = 3.5f + i * 0.4f;
-        img.FillCircle(c.x + 9 + std::cos(a) * 70, c.y - 52 + std::sin(a) * 28, 5, 0xFF9C2E16);
+        img.FillCircle(c.x + 9 + std::cos(a) * 54, c.y - 52 + std::sin(a) * 28, 5, 0xFF9C2E16);
     }
 }
 
@@ -80,11 +82,11 @@ void Lids(Image& img, Cell c, float amount) {
 void Legs(Image& img, Cell c, float phase, bool front) {
     for (int side = -1; side <= 1; side += 2) {
         for (int k = 0; k < 2; ++k) {
-            const float base = front ? 48.0f + k * 14.0f : 40.0f + k * 16.0f;
+            const float base = front ? 36.0f + k * 11.0f : 30.0f + k * 12.0f;
             const float hipX = c.x + 9 + side * base, hipY = c.y - (front ? 26.0f : 34.0f) - k * 4.0f;
-            const float swing = std::sin(phase + k * 1.6f + (side > 0 ? 0.0f : 3.14f)) * 6.0f;
-            const float kneeX = hipX + side * 24.0f + swing * 0.5f, kneeY = hipY - 10.0f + std::max(0.0f, swing) * 0.4f;
-            const float footX = kneeX + side * 12.0f + swing, footY = c.y - 2.0f - std::max(0.0f, -swing) * 0.6f;
+            const float swing = std::sin(phase + k * 1.6f + (side > 0 ? 0.0f : 3.14f)) * 5.0f;
+            const float kneeX = hipX + side * 18.0f + swing * 0.5f, kneeY = hipY - 10.0f + std::max(0.0f, swing) * 0.4f;
+            const float footX = kneeX + side * 9.0f + swing, footY = c.y - 2.0f - std::max(0.0f, -swing) * 0.6f;
             Capsule(img, hipX, hipY, kneeX, kneeY, 5.0f, 4.0f, front ? kLegRed : kShellRed);
             Capsule(img, kneeX, kneeY, footX, footY, 4.0f, 1.5f, front ? kLegRed : kShellRed);
         }
@@ -93,15 +95,15 @@ void Legs(Image& img, Cell c, float phase, bool front) {
 
 // A claw on one side: an arm up to a big pincer; open 0 shut, 1 wide.
 void Claw(Image& img, Cell c, int side, float lift, float open) {
-    const float sx = c.x + 9 + side * 60.0f, sy = c.y - 40.0f;
-    const float px = c.x + 9 + side * (92.0f - lift * 6.0f), py = c.y - 62.0f - lift * 22.0f;
+    const float sx = c.x + 9 + side * 46.0f, sy = c.y - 40.0f;
+    const float px = c.x + 9 + side * (70.0f - lift * 5.0f), py = c.y - 62.0f - lift * 22.0f;
     Capsule(img, sx, sy, px, py + 8, 7.0f, 6.0f, kShellRed);
-    FillEllipse(img, px, py, 16, 13, kBodyRed);
+    FillEllipse(img, px, py, 14, 12, kBodyRed);
     const float a = -1.57f + side * (0.35f + open * 0.55f);
     const float b = -1.57f - side * (0.1f + open * 0.35f);
-    Capsule(img, px + side * 6, py - 6, px + side * 6 + std::cos(a) * 20, py - 6 + std::sin(a) * 20, 6.0f, 2.0f,
+    Capsule(img, px + side * 5, py - 6, px + side * 5 + std::cos(a) * 17, py - 6 + std::sin(a) * 17, 5.5f, 2.0f,
             kBodyRed);
-    Capsule(img, px - side * 4, py - 8, px - side * 4 + std::cos(b) * 16, py - 8 + std::sin(b) * 16, 5.0f, 2.0f,
+    Capsule(img, px - side * 4, py - 8, px - side * 4 + std::cos(b) * 14, py - 8 + std::sin(b) * 14, 4.5f, 2.0f,
             kShellRed);
 }
 

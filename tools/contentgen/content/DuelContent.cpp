@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelScenes.h"
 
 namespace contentgen {
 
@@ -24,7 +25,9 @@ std::string DuelLevelText() {
                     "\tTIME 400\n"
                     "\tMUSIC \"level_reef.ogg\"\n"
                     "\tAQUARIUM \"reef\"\n"
-                    "\tPOSITIONS 32 52\n"
+                    "\tPOSITIONS " +
+                    FormatNumber(kBoardX) + " " + FormatNumber(kTallBoardY) +  // rows 2 to 9
+                    "\n"
                     "\tBALL = { 9 40 11 40 12 40 4 40 }\n"
                     "\tENEMY {\n"
                     "\t\tID 1 maxPoints 45 maxMagicPoints 30 levelAward \"duelAward\"\n"

@@ -10,6 +10,7 @@
 #include "tools/contentgen/Audio.h"
 #include "tools/contentgen/content/Content.h"
 #include "tools/contentgen/content/LevelPlayArt.h"
+#include "tools/contentgen/content/LevelScenes.h"
 
 namespace contentgen {
 
@@ -227,7 +228,8 @@ std::string Match3LevelText(const Match3Level& l) {
     s += "\tTIME " + std::to_string(l.seconds) + "\n";
     s += "\tMUSIC \"" + std::string(l.music) + "\"\n";
     s += "\tAQUARIUM \"" + std::string(l.scene) + "\"\n";
-    s += "\tPOSITIONS 32 52\n";
+    const bool tall = int(l.pieces.size()) - 1 > kLowestLowRow;
+    s += "\tPOSITIONS " + FormatNumber(kBoardX) + " " + FormatNumber(tall ? kTallBoardY : kBoardY) + "\n";
     // BALL before CELL: the cells name its pairs.
     s += "\tBALL = {";
     for (auto [kind, max] : l.balls) s += " " + std::to_string(kind) + " " + std::to_string(max);

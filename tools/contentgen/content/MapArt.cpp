@@ -36,13 +36,14 @@ constexpr PearlColours kPearlColours[4] = {
 };
 
 // The pearl's centre is 7 pixels above the frame's hot spot (32, 39), so it
-// lies on its point rather than in it.
+// lies on its point rather than in it. It fills most of its frame: drawn at
+// the map's scale it is small enough already.
 void DrawPearl(Image& img, float cx, float cy, const PearlColours& c) {
-    img.FillCircle(cx, cy, 19.0f, c.rim);
-    img.FillCircle(cx - 1.5f, cy - 1.5f, 16.5f, c.body);
-    img.FillCircle(cx - 4.0f, cy - 4.0f, 10.0f, LerpArgb(c.body, c.shine, 0.55f));
-    img.FillCircle(cx - 6.5f, cy - 7.5f, 4.5f, c.shine);
-    img.Ring(cx, cy, 18.5f, 1.2f, 0x40FFFFFF);
+    img.FillCircle(cx, cy, 24.0f, c.rim);
+    img.FillCircle(cx - 2.0f, cy - 2.0f, 21.0f, c.body);
+    img.FillCircle(cx - 5.0f, cy - 5.0f, 12.5f, LerpArgb(c.body, c.shine, 0.55f));
+    img.FillCircle(cx - 8.0f, cy - 9.5f, 5.5f, c.shine);
+    img.Ring(cx, cy, 23.4f, 1.4f, 0x40FFFFFF);
 }
 
 Image PearlSheet() {

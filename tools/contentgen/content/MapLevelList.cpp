@@ -38,15 +38,58 @@ constexpr const char* kPattern =
     "MYMMHMPMMD"
     "MMPMHMYMMD";
 
-// The pearls lie in eight rows of ten on the sea floor, from the front row
-// to the back, the path turning at the end of each row; alternate rows are
-// set half a place aside so that no pearl hides another. The map scene's
-// rocks and coral stand left and right of them.
-constexpr float kSceneScale = 1100.0f;  // the map scene's
-constexpr float kFrontY = 750.0f, kRowRise = 24.0f;
-constexpr float kLeftX = 230.0f, kSpacing = 68.0f;
+// Where the pearls lie. The heroine waits above the current level's pearl
+// and the crab beside it, stopping a little short of where it was sent; a
+// new player sees the pearls of the levels played so far and the next one.
+// So the pearls go back from the front of the sand, each a little farther
+// back than the one before: the pearls already out are nearer than the
+// heroine and the crab and show in front of them, and the steps are long
+// enough for the crab, walking from the last pearl, to stop behind the new
+// one. They go in rows, left to right like lines of text, each row rising
+// a little toward its end.
+//
+// The first pearl lies alone at the back on the right: there the crab,
+// coming from the front left of the screen where the map lets it in,
+// stops left of the pearl and small enough to leave it in sight.
+constexpr float kFirstX = 900.0f, kFirstY = 400.0f;
+constexpr float kFrontY = 693.0f;  // the first row: its largest pearl ends its own size above the edge
+constexpr float kRowRise = 20.0f;  // from row to row
+constexpr float kRise = 14.0f;     // along a row, first place to last
+constexpr float kRowLeft = 110.0f, kRowRight = 900.0f;
+constexpr int kPlaces = 9;  // across a row; every other row has one fewer, set half a place aside
 
-float DepthOfScreenY(float y) { return (768.0f - y) * kSceneScale / 384.0f; }
+// Screen areas where no pearl's point may lie (left, top, right, bottom):
+// beside the octopus; under the heroine where she asks whether to go on
+// with a saved level, at the front left of the screen; and below the first
+// pearl, where the heroine waiting at a pearl would float in front of it.
+struct Area {
+    float x1, y1, x2, y2;
+    bool Holds(float x, float y) const { return x > x1 && x < x2 && y > y1 && y < y2; }
+};
+constexpr Area kKeepClear[] = {{0, 355, 195, 530}, {190, 550, 420, 700}, {850, 425, 1024, 510}};
+
+float DepthOfScreenY(float y) { return (768.0f - y) * kMapSceneScale / 384.0f; }
+
+struct Point {
+    float x, y;
+};
+
+// The 80 pearls' screen points, in play order.
+std::vector<Point> PearlPoints() {
+    std::vector<Point> points{{kFirstX, kFirstY}};
+    const float spacing = (kRowRight - kRowLeft) / float(kPlaces - 1);
+    for (int row = 0; points.size() < 80; ++row) {
+        const bool aside = row % 2 == 1;
+        for (int place = 0; place < kPlaces - (aside ? 1 : 0) && points.size() < 80; ++place) {
+            const float x = kRowLeft + spacing * (float(place) + (aside ? 0.5f : 0.0f));
+            const float y = kFrontY - kRowRise * float(row) - kRise * (x - kRowLeft) / (kRowRight - kRowLeft);
+            bool clear = true;
+            for (const Area& a : kKeepClear) clear = clear && !a.Holds(x, y);
+            if (clear) points.push_back({x, y});
+        }
+    }
+    return points;
+}
 
 }  // namespace
 
@@ -57,15 +100,15 @@ std::vector<MapLevel> MapLevels() {
     Pool memory{MapLevelKind::Memory, "MEMORY", {"memory01", "memory02"}};
     Pool puzzle{MapLevelKind::Puzzle, "PUZZLE", {"puzzle01", "puzzle02"}};
 
+    const std::vector<Point> points = PearlPoints();
     std::vector<MapLevel> levels;
     for (int i = 0; kPattern[i]; ++i) {
         Pool* pool = kPattern[i] == 'D' ? &duel : kPattern[i] == 'H' ? &hog : kPattern[i] == 'Y' ? &memory
                                                 : kPattern[i] == 'P' ? &puzzle : &match3;
-        const int row = i / 10, place = row % 2 == 0 ? i % 10 : 9 - i % 10;
         char id[12];  // any int fits
         std::snprintf(id, sizeof id, "%02d", i + 1);
-        const float x = kLeftX + kSpacing * float(place) + (row % 2 ? kSpacing / 2.0f : 0.0f);
-        levels.push_back({id, pool->kind, pool->word, pool->Take(), x, DepthOfScreenY(kFrontY - kRowRise * float(row))});
+        const Point p = points[size_t(i)];
+        levels.push_back({id, pool->kind, pool->word, pool->Take(), p.x, DepthOfScreenY(p.y)});
     }
     return levels;
 }

@@ -20,6 +20,12 @@ struct MapLevel {
     float pearlX, pearlZ;  // x and depth in the map scene
 };
 
+// The map scene's scale (the number after its name in "aquariums.ovx"),
+// by which the pearls are laid out on its sand.
+inline constexpr float kMapSceneScale = 1250.0f;
+// Where the sea floor of the map's background begins.
+inline constexpr float kMapFloorY = 355.0f;
+
 std::vector<MapLevel> MapLevels();
 
 // "level_list.txt".

@@ -9,6 +9,7 @@
 
 #include "tools/contentgen/Audio.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelScenes.h"
 #include "tools/contentgen/content/MiniGameArt.h"
 #include "tools/contentgen/content/PresentationArt.h"
 
@@ -137,29 +138,35 @@ std::string HogLevelText(const HogLevel& l) {
 
 // ---- memory ----
 
+// A shell by its place on the screen: the foot of the shell at (x, y).
 struct Shell {
-    int kind, x, depth;
+    int kind, x, y;
+    float depth;
 };
 
 struct MemoryLevel {
     LevelHead head;
+    float sceneScale;  // of its scene, which turns a screen y into a height
     std::vector<Shell> shells;
 };
 
 // Kinds 3 and 5 look alike (both coins) but do not pair: a level uses one
-// of them only.
+// of them only. The shells lie in rows just in front of the fish, which keep
+// to depths from 4, and behind the game's hint balloon at depth 0. A fish
+// turned back by two shells at once may slip nearer still; nearer, it swims
+// lower on the screen, so the rows lie above the lowest 140 pixels, where
+// such a fish would show. The crab stands at the right, clear of the rows.
 const std::vector<MemoryLevel>& MemoryLevels() {
     static const std::vector<MemoryLevel> levels = {
-        // Placed where no scenery stands in front of them: in "deep" clear
-        // of the shell at 120 and the rock at 820, in "kelp" of the
-        // starfish, the rock at 520 and the weeds.
         {{"memory01", 150, "deep", "level_reef.ogg"},
-         {{1, 260, 130}, {3, 440, 130}, {2, 620, 130}, {4, 800, 130},
-          {4, 230, 380}, {2, 400, 380}, {1, 570, 380}, {3, 700, 380}}},
+         kDeepScale,
+         {{1, 180, 575, 1}, {3, 390, 575, 1}, {2, 600, 575, 1}, {4, 810, 575, 1},
+          {4, 180, 465, 2}, {2, 390, 465, 2}, {1, 600, 465, 2}, {3, 810, 465, 2}}},
         {{"memory02", 200, "kelp", "level_lagoon.ogg"},
-         {{6, 100, 100}, {1, 280, 100}, {7, 460, 100}, {2, 640, 100},
-          {8, 160, 300}, {4, 300, 300}, {6, 440, 300}, {1, 580, 300}, {7, 720, 300},
-          {2, 260, 520}, {4, 380, 520}, {8, 780, 700}}},
+         kKelpScale,
+         {{6, 180, 575, 1}, {1, 390, 575, 1}, {7, 600, 575, 1}, {2, 810, 575, 1},
+          {8, 180, 465, 2}, {4, 390, 465, 2}, {6, 600, 465, 2}, {1, 810, 465, 2},
+          {7, 180, 355, 3}, {2, 390, 355, 3}, {4, 600, 355, 3}, {8, 810, 355, 3}}},
     };
     return levels;
 }
@@ -167,7 +174,8 @@ const std::vector<MemoryLevel>& MemoryLevels() {
 std::string MemoryLevelText(const MemoryLevel& l) {
     std::string s = HeadText("A memory level: open the oysters two at a time and pair what they hide.", l.head);
     for (const Shell& sh : l.shells)
-        s += "\tOYSTER " + std::to_string(sh.kind) + " " + std::to_string(sh.x) + " 0 " + std::to_string(sh.depth) +
+        s += "\tOYSTER " + std::to_string(sh.kind) + " " + std::to_string(sh.x) + " " +
+             FormatNumber(HeightAtScreenY(float(sh.y), sh.depth, l.sceneScale)) + " " + FormatNumber(sh.depth) +
              " \"\"\n";
     return s + "}\n";
 }
