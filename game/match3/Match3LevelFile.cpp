@@ -1,6 +1,7 @@
 // The match-3 level file: POSITIONS, BALL, CELL and ENEMY besides the keys
 // every kind shares. The file is outside input: an entry that would write
 // outside the board or read past the BALL table is skipped whole.
+#include <cmath>
 #include <cstring>
 
 #include "engine/resources/ScriptValues.h"
@@ -22,6 +23,16 @@ bool PlacedAsIs(int kind) {
     return kind == PIECE_BOX || kind == PIECE_CRAB || kind == PIECE_KEY || kind == PIECE_SUNDUK;
 }
 
+// A board coordinate the pieces can stand on: the board's whole-pixel cut
+// and the cell steps added to it must stay inside an int, so a position far
+// beyond any screen is held at a million pixels and one that is not a
+// number reads as 0.
+float BoardCoordinate(float v) {
+    constexpr float kFarthest = 1.0e6f;
+    if (std::isnan(v)) return 0.0f;
+    return std::fmax(-kFarthest, std::fmin(kFarthest, v));
+}
+
 }  // namespace
 
 bool cMatch3Snake::ReadLevelFile(const char* fileName) {
@@ -41,8 +52,8 @@ bool cMatch3Snake::ReadLevelFile(const char* fileName) {
         if (ReadCommonLevelKey(file, kind)) return;
         switch (kind) {
             case TOK_POSITIONS:
-                boardX = file.NextFloat();
-                boardY = file.NextFloat();
+                boardX = BoardCoordinate(file.NextFloat());
+                boardY = BoardCoordinate(file.NextFloat());
                 break;
             case TOK_BALL: ReadBallList(file); break;
             case TOK_CELL: ReadCellEntries(file); break;

@@ -147,7 +147,7 @@ TEST(PanelsGl, AHintBalloonOnTheBoardAndTheBarsToolTip) {
     // White text on the balloon's deep blue (its body right of x 300, above
     // y 420).
     const int white = Count(shot, 380, 310, 600, 380, [](int r, int g, int b) { return r > 230 && g > 230 && b > 230; });
-    const int deep = Count(shot, 380, 310, 600, 380, [](int r, int g, int b) { return b > 60 && r < 50; });
+    const int deep = Count(shot, 380, 310, 600, 380, [](int r, int /*g*/, int b) { return b > 60 && r < 50; });
     EXPECT_GT(white, 200);
     EXPECT_GT(deep, 3000);
 }

@@ -89,6 +89,29 @@ TEST_F(LevelFiles, Match3DamagedEntriesAreSkippedWhole) {
     EXPECT_EQ(board.ballCount, 64);
 }
 
+TEST_F(LevelFiles, Match3BoardPositionsBeyondAnyScreenAreHeldWherePiecesCanStand) {
+    const std::string beyondAFloat = "1" + std::string(60, '0');
+    const struct {
+        std::string text;
+        float x;
+    } cases[] = {
+        {beyondAFloat, 1.0e6f},  // the cut to whole pixels would overflow
+        {"-" + beyondAFloat, -1.0e6f},
+        {"3000000000", 1.0e6f},  // a float, but beyond an int
+        {"nan", 0.0f},
+        {"999999.5", 999999.5f},  // far off the screen, still kept as written
+    };
+    for (const auto& c : cases) {
+        WriteLevel("far", "LEVEL 1 { POSITIONS " + c.text + " " + c.text + " CELL { 15 11 47 0 1 0 0 0 } }\n");
+        cMatch3Snake board;
+        ASSERT_TRUE(board.ReadLevelFile("far.lvl"));
+        EXPECT_EQ(board.boardX, c.x) << c.text;
+        EXPECT_EQ(board.boardY, c.x) << c.text;
+        EXPECT_EQ(board.CellX(191), float(int(c.x) + 64 * 15)) << c.text;
+        EXPECT_EQ(board.CellY(191), float(int(c.x) + 64 * 11)) << c.text;
+    }
+}
+
 TEST_F(LevelFiles, Match3BlocksAddUpAndAFileWithoutBallKeepsTheLastOnes) {
     WriteLevel("two",
                "LEVEL 1 { TIME 60 POSITIONS 10 20 BALL = { 9 50 } CELL { 0 0 47 0 1 0 0 0 } }\n"
