@@ -107,7 +107,7 @@ public:
     // texels are `texels` (imageW words a row) and whose rest is transparent
     // black, as a loaded image sits on its power-of-two surface. It reads,
     // writes and samples as that whole surface; a device may store only the
-    // image, since nothing but sampling ever sees the rest.
+    // image until something is written into the rest.
     virtual std::unique_ptr<GpuTexture> CreateImageTexture(int w, int h, TexelFormat format, int imageW, int imageH,
                                                            const uint32_t* texels) = 0;
     // A rectangle of level 0 of a 32-bit texture; `pitch` in words.
