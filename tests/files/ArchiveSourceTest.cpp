@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <random>
 #include <string>
@@ -131,6 +132,35 @@ TEST(ArchiveSource, AStoredEntryOfTenBytes) {
     tree.Write("a", Archive(GRF_METHOD_UCL, {{"ten", Bytes("0123456789"), true}}));
     GrfFileSystem source(tree.Path("a"));
     EXPECT_EQ(Show(ReadFrom(source, "ten")), Show("0123456789"));
+}
+
+// Large stored entries are copied out of a mapping of the archive: one that
+// starts inside a page and one that ends with the file read exactly their
+// bytes, and the spare bytes after them are zero as for any entry.
+TEST(ArchiveSource, LargeStoredEntriesReadExactly) {
+    const std::size_t large = GrfFileSystem::kMappedCopySize;
+    std::mt19937 random(11);
+    std::vector<unsigned char> first(large + 1), last(large);
+    for (unsigned char& b : first) b = static_cast<unsigned char>(random());
+    for (unsigned char& b : last) b = static_cast<unsigned char>(random());
+    const std::vector<packer::PackEntry> entries = {
+        {"small", Bytes("abc"), true}, {"first", first, true}, {"last", last, true}};
+    TempTree tree;
+    tree.Write("a", Archive(GRF_METHOD_ZLIB, entries));
+    GrfFileSystem source(tree.Path("a"));
+    ASSERT_EQ(source.Entries().size(), 3u);
+    EXPECT_NE(source.Entries()[1].offset % 4096, 0u) << "the first large entry starts inside a page";
+    for (const packer::PackEntry& e : entries) {
+        int size = -1;
+        unsigned char* data = source.ReadWholeFile(e.name.c_str(), &size);
+        ASSERT_NE(data, nullptr) << e.name;
+        EXPECT_EQ(size, static_cast<int>(e.bytes.size())) << e.name;
+        EXPECT_TRUE(std::equal(e.bytes.begin(), e.bytes.end(), data)) << e.name;
+        const unsigned char* spare = data + e.bytes.size();
+        EXPECT_TRUE(std::all_of(spare, spare + GrfFileSystem::kSpareBytes, [](unsigned char b) { return b == 0; }))
+            << e.name << ": spare bytes";
+        FreeFileDataBlock(data);
+    }
 }
 
 }  // namespace

@@ -204,6 +204,89 @@ TEST_F(GlRender, PaddedAreaOfAnImageIsTransparent) {
     Api()->UnlockTexturePixels(t);
 }
 
+// A loaded image keeps only its own texels on the device, yet it must sample
+// exactly as its whole power-of-two surface with transparent padding does:
+// filtered at the image's edges, repeated across the surface's seams, read
+// back through a lock, and written into its padding. The reference is a
+// blank texture of the surface's size holding the same padded texels. The
+// rasteriser filters the two storages along different paths, whose weights
+// round apart by up to 2 of 255 on a few pixels; point sampling is exact.
+TEST_F(GlRender, AnImageSamplesAsItsPaddedSurface) {
+    Open(1024, 768);
+    struct Case {
+        int w, h;  // the image; its surface is the next powers of two
+    };
+    for (const Case& c : {Case{5, 3}, Case{8, 3}, Case{5, 4}}) {
+        const int sw = c.w <= 4 ? 4 : 8, sh = 4;
+        const auto texel = [](int x, int y) {
+            return static_cast<uint32_t>(0x40 + 0x30 * ((x + y) % 5)) << 24 | static_cast<uint32_t>(x * 50) << 16 |
+                   static_cast<uint32_t>(y * 80) << 8 | 0x60u;
+        };
+        const auto png = MakePng(c.w, c.h, texel);
+        const TextureHandle image = Api()->LoadImageTexture(png.data(), static_cast<int>(png.size()), false);
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(Api()->TextureWidth(image, false), sw);
+        const TextureHandle whole = Api()->CreateBlankTexture(sw, sh);
+        uint32_t* p = Api()->LockTexturePixels(whole, false, 0, 0, 0, 0);
+        ASSERT_NE(p, nullptr);
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw; ++x) p[y * sw + x] = x < c.w && y < c.h ? texel(x, y) : 0u;
+        Api()->UnlockTexturePixels(whole);
+
+        const uint32_t* read = Api()->LockTexturePixels(image, true, 0, 0, 0, 0);
+        ASSERT_NE(read, nullptr);
+        for (int i = 0; i < sw * sh; ++i) {
+            const int x = i % sw, y = i / sw;
+            EXPECT_EQ(read[i], x < c.w && y < c.h ? texel(x, y) : 0u) << c.w << "x" << c.h << " texel " << x << "," << y;
+        }
+        Api()->UnlockTexturePixels(image);
+
+        // Each texture over 150 x 150 pixels with coordinates from -1.3 to
+        // 2.7: three repeats of the surface, seams and padding included, each
+        // in the same place so that both see the same coordinates.
+        const auto drawn = [&](TextureHandle t) {
+            EXPECT_TRUE(Api()->BeginDraw(nullptr));
+            Api()->ClearTarget(kBlue);
+            QuadRecord q = Quad(t, 2, 100, 100, 150, 150, kWhite);
+            const float u[4] = {-1.3f, 2.7f, 2.7f, -1.3f}, v[4] = {-1.3f, -1.3f, 2.7f, 2.7f};
+            for (int k = 0; k < 4; ++k) {
+                q.v[k].u = u[k];
+                q.v[k].v = v[k];
+            }
+            Api()->DrawQuad(&q);
+            Api()->EndDraw();
+            return Read(100, 100, 150, 150);
+        };
+        const auto compare = [&](const char* what) {
+            const auto a = drawn(image), b = drawn(whole);
+            int differing = 0;
+            for (size_t i = 0; i < a.size() && differing < 5; ++i) {
+                if (!NearColour(a[i], b[i], 2)) {
+                    ++differing;
+                    ADD_FAILURE() << c.w << "x" << c.h << " " << what << " at " << i % 150 << "," << i / 150 << ": "
+                                  << NearColour(a[i], b[i], 2).message();
+                }
+            }
+        };
+        for (bool smooth : {true, false}) {
+            Api()->ChangeState(DRUX_STATE_SMOOTHFILTER, smooth);
+            compare(smooth ? "smooth" : "point");
+        }
+
+        // A texel written into the padding shows like any other.
+        for (TextureHandle t : {image, whole}) {
+            uint32_t* corner = Api()->LockTexturePixels(t, false, sw - 1, sh - 1, 1, 1);
+            ASSERT_NE(corner, nullptr);
+            *corner = kRed;
+            Api()->UnlockTexturePixels(t);
+        }
+        compare("after a write into the padding");
+        Api()->ReleaseTexture(image);
+        Api()->ReleaseTexture(whole);
+    }
+    Api()->ChangeState(DRUX_STATE_SMOOTHFILTER, 1);
+}
+
 TEST_F(GlRender, CompressedTextureDrawsItsDecodedColours) {
     Open(1024, 768);
     Api()->ChangeState(DRUX_STATE_SMOOTHFILTER, 0);

@@ -16,6 +16,7 @@ public:
     ~FileHandle();
 
     bool IsOpen() const { return fd_ >= 0; }
+    int Descriptor() const { return fd_; }
     // The length of a regular file; false for directories, devices and
     // pipes, whose length means nothing.
     bool RegularFileSize(uint64_t* size) const;

@@ -4,11 +4,13 @@
 #include <zlib.h>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <new>
 
 #include "engine/platform/files/FileData.h"
 #include "engine/platform/files/FileHandle.h"
+#include "engine/platform/files/FileMapping.h"
 #include "engine/platform/files/GrfFormat.h"
 #include "engine/platform/files/NameCrc.h"
 #include "engine/platform/files/UnpackUcl.h"
@@ -43,6 +45,18 @@ bool Unpack(int method, unsigned char* out, std::size_t capacity, const unsigned
         default:
             return false;
     }
+}
+
+// A stored entry's bytes into `into`, which holds at least its size.
+bool CopyStored(const FileHandle& file, const GrfEntry& entry, unsigned char* into) {
+    if (entry.unpackedSize >= GrfFileSystem::kMappedCopySize) {
+        const FileMapping view(file, entry.offset, entry.unpackedSize);
+        if (view.IsMapped()) {
+            std::memcpy(into, view.Data(), entry.unpackedSize);
+            return true;
+        }
+    }
+    return file.ReadAt(entry.offset, into, entry.unpackedSize);
 }
 
 }  // namespace
@@ -85,7 +99,7 @@ unsigned char* GrfFileSystem::ReadEntry(const GrfEntry& entry, int* size) const 
     if (!data) return nullptr;
     bool ok;
     if (entry.packedSize == 0) {
-        ok = file.ReadAt(entry.offset, data, entry.unpackedSize);
+        ok = CopyStored(file, entry, data);
     } else {
         // One zero byte after the packed data: a decoder looking one byte
         // past a truncated stream reads it instead of the heap.

@@ -21,6 +21,11 @@ public:
     static constexpr uint32_t kMaxUnpackedSize = 256u << 20;
     // Spare bytes after every entry's data.
     static constexpr std::size_t kSpareBytes = 1024;
+    // Stored entries from this size on are copied out of a mapping of the
+    // archive: past the caches' size the kernel's page-by-page read copy
+    // runs markedly slower than memcpy. Smaller ones are read directly, which
+    // costs less than making the mapping.
+    static constexpr uint32_t kMappedCopySize = 4u << 20;
 
     explicit GrfFileSystem(std::string path);
 

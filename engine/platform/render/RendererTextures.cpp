@@ -86,8 +86,12 @@ std::unique_ptr<GpuTexture> Renderer::UploadImage(ImageData& image, bool mipmaps
     if (surfaceW > gpu_->MaxTextureSize() || surfaceH > gpu_->MaxTextureSize()) return nullptr;
     const bool padded = surfaceW != w || surfaceH != h;
 
+    if (!IsCompressed(image.format) && !mipmaps) {
+        return gpu_->CreateImageTexture(surfaceW, surfaceH, image.format, w, h, image.texels.data());
+    }
     if (!IsCompressed(image.format)) {
-        const int levels = mipmaps ? FullMipChain(surfaceW, surfaceH) : 1;
+        // A mip chain is made from the whole surface, padding included.
+        const int levels = FullMipChain(surfaceW, surfaceH);
         std::vector<uint32_t> surface = padded ? PadTexels(image.texels, w, h, surfaceW, surfaceH) : std::move(image.texels);
         auto texture = gpu_->CreateTexture(surfaceW, surfaceH, image.format, levels, surface.data());
         if (texture && levels > 1) gpu_->GenerateMipmaps(*texture);

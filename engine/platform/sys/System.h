@@ -103,6 +103,13 @@ public:
     // content: WriteCompressed fills them level by level.
     virtual std::unique_ptr<GpuTexture> CreateTexture(int w, int h, TexelFormat format, int levels,
                                                       const uint32_t* texels) = 0;
+    // A single-level 32-bit texture of w x h whose top-left imageW x imageH
+    // texels are `texels` (imageW words a row) and whose rest is transparent
+    // black, as a loaded image sits on its power-of-two surface. It reads,
+    // writes and samples as that whole surface; a device may store only the
+    // image until something is written into the rest.
+    virtual std::unique_ptr<GpuTexture> CreateImageTexture(int w, int h, TexelFormat format, int imageW, int imageH,
+                                                           const uint32_t* texels) = 0;
     // A rectangle of level 0 of a 32-bit texture; `pitch` in words.
     virtual void WriteTexels(GpuTexture& texture, int x, int y, int w, int h, const uint32_t* texels,
                              int pitch) = 0;

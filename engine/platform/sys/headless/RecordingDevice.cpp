@@ -85,6 +85,18 @@ std::unique_ptr<GpuTexture> RecordingDevice::CreateTexture(int w, int h, TexelFo
     return t;
 }
 
+std::unique_ptr<GpuTexture> RecordingDevice::CreateImageTexture(int w, int h, TexelFormat format, int imageW,
+                                                                int imageH, const uint32_t* texels) {
+    auto texture = CreateTexture(w, h, format, 1, nullptr);
+    auto& t = static_cast<RecordedTexture&>(*texture);
+    if (!t.texels.empty()) {
+        for (int row = 0; row < imageH; ++row) {
+            std::copy_n(texels + static_cast<size_t>(row) * imageW, imageW, &t.texels[static_cast<size_t>(row) * w]);
+        }
+    }
+    return texture;
+}
+
 void RecordingDevice::WriteTexels(GpuTexture& texture, int x, int y, int w, int h, const uint32_t* texels,
                                   int pitch) {
     Log(Call::WriteTexels, static_cast<int64_t>(w) << 32 | static_cast<uint32_t>(h));

@@ -112,6 +112,9 @@ public:
 
     std::unique_ptr<GpuTexture> CreateTexture(int w, int h, TexelFormat format, int levels,
                                               const uint32_t* texels) override;
+    // Kept whole: the record holds the full surface, padding included.
+    std::unique_ptr<GpuTexture> CreateImageTexture(int w, int h, TexelFormat format, int imageW, int imageH,
+                                                   const uint32_t* texels) override;
     void WriteTexels(GpuTexture& texture, int x, int y, int w, int h, const uint32_t* texels, int pitch) override;
     void WriteCompressed(GpuTexture& texture, int level, const uint8_t* blocks, size_t bytes) override;
     void GenerateMipmaps(GpuTexture& texture) override;

@@ -28,9 +28,21 @@ in vec2 vUv;
 uniform sampler2D uTexture;
 uniform int uTextured;
 uniform int uColourAdd;
+// Per dimension: surface size / stored size where the texture holds only the
+// image part of its surface (0 where it holds the whole), and half a texel of
+// the surface. Such a coordinate is first wrapped as repeating over the whole
+// surface would wrap it, into [-half texel, 1 - half texel), so that filtering
+// reads the same texels there: the image's, or the transparent border that
+// stands in for the padding.
+uniform vec2 uStoredScale;
+uniform vec2 uHalfTexel;
 out vec4 fragColour;
+vec2 StoredUv(vec2 uv) {
+    vec2 wrapped = (uv - floor(uv + uHalfTexel)) * uStoredScale;
+    return vec2(uStoredScale.x != 0.0 ? wrapped.x : uv.x, uStoredScale.y != 0.0 ? wrapped.y : uv.y);
+}
 void main() {
-    vec4 t = uTextured != 0 ? texture(uTexture, vUv) : vec4(1.0);
+    vec4 t = uTextured != 0 ? texture(uTexture, StoredUv(vUv)) : vec4(1.0);
     vec3 rgb = uColourAdd != 0 ? min(t.rgb + vColour.rgb, vec3(1.0)) : t.rgb * vColour.rgb;
     float a = t.a * vColour.a;
     // The alpha test passes 8-bit alpha >= 1.
@@ -81,6 +93,8 @@ bool GlBatchProgram::Build() {
     textured = glGetUniformLocation(program_.Get(), "uTextured");
     colourAdd = glGetUniformLocation(program_.Get(), "uColourAdd");
     sampler = glGetUniformLocation(program_.Get(), "uTexture");
+    storedScale = glGetUniformLocation(program_.Get(), "uStoredScale");
+    halfTexel = glGetUniformLocation(program_.Get(), "uHalfTexel");
     return true;
 }
 

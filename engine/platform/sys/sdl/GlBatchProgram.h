@@ -2,6 +2,7 @@
 // uses. Colour is texture x vertex (modulate) or min(texture + vertex, 1)
 // (add); alpha is texture alpha x vertex alpha; no texture reads as white;
 // fragments whose alpha rounds to 0 of 255 are discarded (the alpha test).
+// A texture stored without its padding samples as its whole surface would.
 #pragma once
 
 #include "engine/platform/sys/sdl/GlObjects.h"
@@ -24,6 +25,8 @@ public:
     GLint textured = -1;   // int 0/1
     GLint colourAdd = -1;  // int 0/1
     GLint sampler = -1;
+    GLint storedScale = -1;  // vec2, see the fragment shader
+    GLint halfTexel = -1;    // vec2
 
 private:
     GlProgramName program_;

@@ -14,6 +14,14 @@ namespace {
 struct GlTexture final : GpuTexture {
     GlTextureName name;
     GLenum internalFormat = GL_RGBA8;
+    // What the texture object holds: the whole surface, or only the image in
+    // its top-left corner when the rest is padding (see CreateImageTexture).
+    int storedW = 0, storedH = 0;
+    bool PaddedX() const { return storedW < width; }
+    bool PaddedY() const { return storedH < height; }
+    // What a read of the padding gives: transparent black, which a texture
+    // without alpha reads as opaque black.
+    uint32_t PaddingTexel() const { return internalFormat == GL_RGB8 ? 0xFF000000u : 0u; }
 };
 
 struct GlTarget final : GpuTarget {
@@ -74,6 +82,8 @@ public:
 
     std::unique_ptr<GpuTexture> CreateTexture(int w, int h, TexelFormat format, int levels,
                                               const uint32_t* texels) override;
+    std::unique_ptr<GpuTexture> CreateImageTexture(int w, int h, TexelFormat format, int imageW, int imageH,
+                                                   const uint32_t* texels) override;
     void WriteTexels(GpuTexture& texture, int x, int y, int w, int h, const uint32_t* texels, int pitch) override;
     void WriteCompressed(GpuTexture& texture, int level, const uint8_t* blocks, size_t bytes) override;
     void GenerateMipmaps(GpuTexture& texture) override;
@@ -113,13 +123,23 @@ private:
     void FlushUniforms();
     void RebindDrawnTexture() const;
     void RebindTarget() const;
+    // The sampler and the coordinate mapping for how the texture is stored.
+    void UseStorageOf(const GlTexture* texture);
+    // The stored texels of level 0, imageW x imageH words.
+    std::vector<uint32_t> ReadStored(const GlTexture& texture) const;
+    // From then on the texture object holds its whole surface.
+    void StoreWholeSurface(GlTexture& texture);
 
     SDL_Window* window_;
     GlContext context_;  // deleted last
     GlBatchProgram program_;
     GlVertexArrayName batchVao_, bufferVao_;
     GlBufferName batchVbo_, quadIbo_;
-    GlSamplerName sampler_;
+    // One sampler per kind of padding, indexed by PaddedX | PaddedY << 1: a
+    // dimension stored short of its surface reads the transparent border
+    // past the image instead of repeating.
+    GlSamplerName samplers_[4];
+    int boundSampler_ = -1;
 
     int maxTextureSize_ = 0;
     bool compressed_ = false;
@@ -157,10 +177,15 @@ bool GlDevice::Init() {
     glUniform1i(program_.sampler, 0);
     glActiveTexture(GL_TEXTURE0);
 
-    sampler_ = MakeGlSampler();
-    glSamplerParameteri(sampler_.Get(), GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(sampler_.Get(), GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glBindSampler(0, sampler_.Get());
+    const GLfloat transparent[4] = {0, 0, 0, 0};
+    for (int kind = 0; kind < 4; ++kind) {
+        samplers_[kind] = MakeGlSampler();
+        const GLuint sampler = samplers_[kind].Get();
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, (kind & 1) ? GL_CLAMP_TO_BORDER : GL_REPEAT);
+        glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, (kind & 2) ? GL_CLAMP_TO_BORDER : GL_REPEAT);
+        glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, transparent);
+    }
+    UseStorageOf(nullptr);
     SetLinearFilter(true);
 
     // The batch: one buffer refilled at each flush, the vertex laid out as the
@@ -211,6 +236,20 @@ void GlDevice::RebindDrawnTexture() const { glBindTexture(GL_TEXTURE_2D, texture
 
 void GlDevice::RebindTarget() const { glBindFramebuffer(GL_FRAMEBUFFER, target_ ? target_->fbo.Get() : 0); }
 
+void GlDevice::UseStorageOf(const GlTexture* texture) {
+    const int kind = texture ? (texture->PaddedX() ? 1 : 0) | (texture->PaddedY() ? 2 : 0) : 0;
+    if (kind != boundSampler_) {
+        glBindSampler(0, samplers_[kind].Get());
+        boundSampler_ = kind;
+    }
+    if (!texture) return;
+    // A scale of 0 leaves a dimension stored whole to the sampler.
+    const float scaleX = texture->PaddedX() ? float(texture->width) / float(texture->storedW) : 0.0f;
+    const float scaleY = texture->PaddedY() ? float(texture->height) / float(texture->storedH) : 0.0f;
+    glUniform2f(program_.storedScale, scaleX, scaleY);
+    glUniform2f(program_.halfTexel, 0.5f / float(texture->width), 0.5f / float(texture->height));
+}
+
 std::unique_ptr<GpuTexture> GlDevice::CreateTexture(int w, int h, TexelFormat format, int levels,
                                                     const uint32_t* texels) {
     auto t = std::make_unique<GlTexture>();
@@ -219,6 +258,8 @@ std::unique_ptr<GpuTexture> GlDevice::CreateTexture(int w, int h, TexelFormat fo
     t->levels = levels;
     t->format = format;
     t->internalFormat = InternalFormat(format);
+    t->storedW = w;
+    t->storedH = h;
     t->name = MakeGlTexture();
     ClearErrors();
     glBindTexture(GL_TEXTURE_2D, t->name.Get());
@@ -235,8 +276,58 @@ std::unique_ptr<GpuTexture> GlDevice::CreateTexture(int w, int h, TexelFormat fo
     return t;
 }
 
+std::unique_ptr<GpuTexture> GlDevice::CreateImageTexture(int w, int h, TexelFormat format, int imageW, int imageH,
+                                                         const uint32_t* texels) {
+    if (imageW >= w && imageH >= h) return CreateTexture(w, h, format, 1, texels);
+    auto t = std::make_unique<GlTexture>();
+    t->width = w;
+    t->height = h;
+    t->levels = 1;
+    t->format = format;
+    t->internalFormat = InternalFormat(format);
+    t->storedW = imageW;
+    t->storedH = imageH;
+    t->name = MakeGlTexture();
+    ClearErrors();
+    glBindTexture(GL_TEXTURE_2D, t->name.Get());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(t->internalFormat), imageW, imageH, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, texels);
+    RebindDrawnTexture();
+    if (glGetError() != GL_NO_ERROR) return nullptr;
+    return t;
+}
+
+std::vector<uint32_t> GlDevice::ReadStored(const GlTexture& texture) const {
+    std::vector<uint32_t> texels(static_cast<size_t>(texture.storedW) * texture.storedH);
+    glBindTexture(GL_TEXTURE_2D, texture.name.Get());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels.data());
+    RebindDrawnTexture();
+    return texels;
+}
+
+void GlDevice::StoreWholeSurface(GlTexture& texture) {
+    const std::vector<uint32_t> image = ReadStored(texture);
+    std::vector<uint32_t> surface(static_cast<size_t>(texture.width) * texture.height, texture.PaddingTexel());
+    for (int row = 0; row < texture.storedH; ++row) {
+        std::copy_n(&image[static_cast<size_t>(row) * texture.storedW], texture.storedW,
+                    &surface[static_cast<size_t>(row) * texture.width]);
+    }
+    glBindTexture(GL_TEXTURE_2D, texture.name.Get());
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(texture.internalFormat), texture.width, texture.height, 0,
+                 GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, surface.data());
+    RebindDrawnTexture();
+    texture.storedW = texture.width;
+    texture.storedH = texture.height;
+    if (texture_ == &texture) UseStorageOf(&texture);
+}
+
 void GlDevice::WriteTexels(GpuTexture& texture, int x, int y, int w, int h, const uint32_t* texels, int pitch) {
-    glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture&>(texture).name.Get());
+    auto& t = static_cast<GlTexture&>(texture);
+    // Texels written into the padding must show: the surface is stored whole.
+    if (x + w > t.storedW || y + h > t.storedH) StoreWholeSurface(t);
+    glBindTexture(GL_TEXTURE_2D, t.name.Get());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, pitch);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -259,10 +350,19 @@ void GlDevice::GenerateMipmaps(GpuTexture& texture) {
 
 bool GlDevice::ReadTexels(const GpuTexture& texture, uint32_t* out) {
     if (IsCompressed(texture.format)) return false;
+    const auto& t = static_cast<const GlTexture&>(texture);
     ClearErrors();
-    glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture&>(texture).name.Get());
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
-    RebindDrawnTexture();
+    if (!t.PaddedX() && !t.PaddedY()) {
+        glBindTexture(GL_TEXTURE_2D, t.name.Get());
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, out);
+        RebindDrawnTexture();
+        return glGetError() == GL_NO_ERROR;
+    }
+    const std::vector<uint32_t> image = ReadStored(t);
+    std::fill_n(out, static_cast<size_t>(t.width) * t.height, t.PaddingTexel());
+    for (int row = 0; row < t.storedH; ++row) {
+        std::copy_n(&image[static_cast<size_t>(row) * t.storedW], t.storedW, out + static_cast<size_t>(row) * t.width);
+    }
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -278,6 +378,8 @@ std::unique_ptr<GpuTarget> GlDevice::CreateTarget(int w, int h, bool depth) {
     // No alpha, as the screen has none: a captured screen draws opaque.
     t.format = TexelFormat::Xrgb8;
     t.internalFormat = GL_RGB8;
+    t.storedW = w;
+    t.storedH = h;
     t.renderTarget = true;
     t.name = MakeGlTexture();
     target->colour = &t;
@@ -337,13 +439,17 @@ void GlDevice::SetDepthTest(bool on) {
 
 void GlDevice::SetLinearFilter(bool linear) {
     // Mipmapped textures take the nearest level (no blending between levels).
-    glSamplerParameteri(sampler_.Get(), GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
-    glSamplerParameteri(sampler_.Get(), GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    for (const GlSamplerName& sampler : samplers_) {
+        glSamplerParameteri(sampler.Get(), GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(sampler.Get(), GL_TEXTURE_MIN_FILTER,
+                            linear ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+    }
 }
 
 void GlDevice::BindTexture(GpuTexture* texture) {
     texture_ = static_cast<const GlTexture*>(texture);
     RebindDrawnTexture();
+    UseStorageOf(texture_);
 }
 
 void GlDevice::SetTransform(GpuTransform which, const Matrix4& m) {
