@@ -37,15 +37,10 @@ bool EqualIgnoringCase(const char* a, const std::string& b) {
 }
 
 std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, const std::string& component) {
-    struct Closer {
-        void operator()(DIR* d) const { ::closedir(d); }
-    };
-    std::unique_ptr<DIR, Closer> dir(::opendir(folder.empty() ? "/" : folder.c_str()));
-    if (!dir) return std::nullopt;
     std::optional<std::string> best;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        if (!EqualIgnoringCase(entry->d_name, component)) continue;
-        if (!best || *best > entry->d_name) best = entry->d_name;
+    for (const std::string& name : FolderEntries(folder.empty() ? "/" : folder)) {
+        if (!EqualIgnoringCase(name.c_str(), component)) continue;
+        if (!best || *best > name) best = name;
     }
     return best;
 }
@@ -80,15 +75,36 @@ unsigned FileAttributesOf(const std::string& path) {
     return S_ISDIR(st.st_mode) ? kAttributeDirectory : kAttributeNormal;
 }
 
-std::optional<std::string> FindIgnoringCase(const std::string& base, const std::string& relative) {
-    std::string current = base;
+std::vector<std::string> PathComponents(const std::string& relative) {
+    std::vector<std::string> components;
     std::size_t start = 0;
     while (start <= relative.size()) {
         std::size_t end = relative.find('/', start);
         if (end == std::string::npos) end = relative.size();
-        const std::string component = relative.substr(start, end - start);
+        std::string component = relative.substr(start, end - start);
         start = end + 1;
-        if (component.empty() || component == ".") continue;
+        if (!component.empty() && component != ".") components.push_back(std::move(component));
+    }
+    return components;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    struct Closer {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    std::vector<std::string> names;
+    const std::unique_ptr<DIR, Closer> dir(::opendir(folder.c_str()));
+    if (!dir) return names;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    return names;
+}
+
+std::optional<std::string> FindIgnoringCase(const std::string& base, const std::string& relative) {
+    std::string current = base;
+    for (const std::string& component : PathComponents(relative)) {
         std::string exact = JoinPath(current.empty() ? "/" : current, component);
         if (FileExists(exact)) {
             current = std::move(exact);

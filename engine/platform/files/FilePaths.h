@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // folder, a '/' unless folder already ends in one, then name; every
 // backslash becomes '/'. An empty folder gives name alone.
@@ -22,6 +23,13 @@ constexpr unsigned kAttributeNormal = 0x80;
 // kAttributeDirectory for a folder, kAttributeNormal for anything else that
 // exists, 0 when nothing is there.
 unsigned FileAttributesOf(const std::string& path);
+
+// The components of a '/'-separated path that name something, in order:
+// empty ones and "." are passed over.
+std::vector<std::string> PathComponents(const std::string& relative);
+
+// The names in a folder, "." and ".." left out; none when it cannot be read.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 // relative ('/'-separated) below base, resolved one component at a time: the
 // exact name when it exists, else the one entry whose name matches ignoring

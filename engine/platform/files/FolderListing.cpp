@@ -1,30 +1,12 @@
 #include "engine/platform/files/FolderListing.h"
 
-#include <dirent.h>
-
 #include <algorithm>
-#include <memory>
 
 #include "engine/platform/files/FilePaths.h"
 
-namespace {
-
-struct DirCloser {
-    void operator()(DIR* dir) const { ::closedir(dir); }
-};
-
-}  // namespace
-
 std::optional<std::string> FolderListing::Find(const std::string& relative) {
     std::string folder;  // below the root, as spelt on disk
-    std::size_t start = 0;
-    while (start <= relative.size()) {
-        std::size_t end = relative.find('/', start);
-        if (end == std::string::npos) end = relative.size();
-        const std::string component = relative.substr(start, end - start);
-        start = end + 1;
-        if (component.empty() || component == ".") continue;
-
+    for (const std::string& component : PathComponents(relative)) {
         const Names& names = NamesIn(folder);
         const auto match = names.find(ToLowerAscii(component));
         if (match == names.end()) return std::nullopt;
@@ -41,15 +23,9 @@ const FolderListing::Names& FolderListing::NamesIn(const std::string& folder) {
 
     Names& names = folders_[folder];
     ++foldersRead_;
-    const std::string path = folder.empty() ? root_ : JoinPath(root_, folder);
     // A folder that cannot be read (or is a file) has no names.
-    const std::unique_ptr<DIR, DirCloser> dir(::opendir(path.c_str()));
-    if (!dir) return names;
-    while (const dirent* entry = ::readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
+    for (const std::string& name : FolderEntries(folder.empty() ? root_ : JoinPath(root_, folder)))
         names[ToLowerAscii(name)].push_back(name);
-    }
     for (auto& [lower, spellings] : names) std::sort(spellings.begin(), spellings.end());
     return names;
 }
