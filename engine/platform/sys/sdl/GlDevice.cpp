@@ -123,6 +123,10 @@ private:
     void FlushUniforms();
     void RebindDrawnTexture() const;
     void RebindTarget() const;
+    // A texture object of w x h that stores its top-left storedW x storedH
+    // texels (texels, or zeros when null; nothing yet for a compressed one).
+    std::unique_ptr<GlTexture> MakeTexture(int w, int h, TexelFormat format, int levels, int storedW, int storedH,
+                                           const uint32_t* texels);
     // The sampler and the coordinate mapping for how the texture is stored.
     void UseStorageOf(const GlTexture* texture);
     // The stored texels of level 0, imageW x imageH words.
@@ -252,14 +256,25 @@ void GlDevice::UseStorageOf(const GlTexture* texture) {
 
 std::unique_ptr<GpuTexture> GlDevice::CreateTexture(int w, int h, TexelFormat format, int levels,
                                                     const uint32_t* texels) {
+    return MakeTexture(w, h, format, levels, w, h, texels);
+}
+
+std::unique_ptr<GpuTexture> GlDevice::CreateImageTexture(int w, int h, TexelFormat format, int imageW, int imageH,
+                                                         const uint32_t* texels) {
+    if (imageW >= w && imageH >= h) return CreateTexture(w, h, format, 1, texels);
+    return MakeTexture(w, h, format, 1, imageW, imageH, texels);
+}
+
+std::unique_ptr<GlTexture> GlDevice::MakeTexture(int w, int h, TexelFormat format, int levels, int storedW,
+                                                 int storedH, const uint32_t* texels) {
     auto t = std::make_unique<GlTexture>();
     t->width = w;
     t->height = h;
     t->levels = levels;
     t->format = format;
     t->internalFormat = InternalFormat(format);
-    t->storedW = w;
-    t->storedH = h;
+    t->storedW = storedW;
+    t->storedH = storedH;
     t->name = MakeGlTexture();
     ClearErrors();
     glBindTexture(GL_TEXTURE_2D, t->name.Get());
@@ -267,33 +282,10 @@ std::unique_ptr<GpuTexture> GlDevice::CreateTexture(int w, int h, TexelFormat fo
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     if (!IsCompressed(format)) {
         std::vector<uint32_t> zeros;
-        if (!texels) zeros.assign(static_cast<size_t>(w) * h, 0u);
-        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(t->internalFormat), w, h, 0, GL_BGRA,
+        if (!texels) zeros.assign(static_cast<size_t>(storedW) * storedH, 0u);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(t->internalFormat), storedW, storedH, 0, GL_BGRA,
                      GL_UNSIGNED_INT_8_8_8_8_REV, texels ? texels : zeros.data());
     }
-    RebindDrawnTexture();
-    if (glGetError() != GL_NO_ERROR) return nullptr;
-    return t;
-}
-
-std::unique_ptr<GpuTexture> GlDevice::CreateImageTexture(int w, int h, TexelFormat format, int imageW, int imageH,
-                                                         const uint32_t* texels) {
-    if (imageW >= w && imageH >= h) return CreateTexture(w, h, format, 1, texels);
-    auto t = std::make_unique<GlTexture>();
-    t->width = w;
-    t->height = h;
-    t->levels = 1;
-    t->format = format;
-    t->internalFormat = InternalFormat(format);
-    t->storedW = imageW;
-    t->storedH = imageH;
-    t->name = MakeGlTexture();
-    ClearErrors();
-    glBindTexture(GL_TEXTURE_2D, t->name.Get());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(t->internalFormat), imageW, imageH, 0, GL_BGRA,
-                 GL_UNSIGNED_INT_8_8_8_8_REV, texels);
     RebindDrawnTexture();
     if (glGetError() != GL_NO_ERROR) return nullptr;
     return t;
