@@ -1,6 +1,5 @@
 #include "game/RecordFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
@@ -10,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -182,11 +182,10 @@ bool IsTemporaryOf(const std::string& name, const std::string& target, pid_t* wr
 }
 
 int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<std::string>& targets) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return 0;
     std::vector<std::string> leftovers;
-    while (const dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
         for (const std::string& target : targets) {
             pid_t writer = 0;
             if (!IsTemporaryOf(name, target, &writer)) continue;
@@ -194,7 +193,6 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<st
             break;
         }
     }
-    ::closedir(dir);
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     int removed = 0;
     for (const std::string& name : leftovers) {
