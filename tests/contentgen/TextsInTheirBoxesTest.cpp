@@ -26,6 +26,7 @@
 #include "engine/draw/druxSprite.h"
 #include "engine/resources/druxResMgr.h"
 #include "support/GeneratedContent.h"
+#include "support/MapDialogueKeys.h"
 #include "tools/contentgen/Image.h"
 #include "tools/contentgen/content/TextRoom.h"
 
@@ -323,15 +324,7 @@ void TextsInTheirBoxes::Balloons(std::vector<Placed>& out) {
     std::snprintf(greeting, sizeof greeting, Text("MainMenu_Welcome").c_str(), WidestName().c_str());
     for (float x : {650.0f + 70.0f, 850.0f + 70.0f}) say("MainMenu_Welcome", greeting, x, 400, 0.7f, 0.7f, true);
     // The map's dialogue, all with buttons, at a pearl on either side.
-    std::vector<std::string> map = {"MapDialog_ContinueSavedGame", "MapDialog_HiIAmVenka", "MapDialog_Timeless",
-                                    "MapDialog_TimelessWarn", "MapDialog_SeeTheAchievements"};
-    for (int n = 1; n <= 80; ++n)
-        for (const char* stem : {"MapDialog_Before_Level_%02d", "MapDialog_After_Level_%02d"}) {
-            char key[64];
-            std::snprintf(key, sizeof key, stem, n);
-            map.push_back(key);
-        }
-    for (const std::string& key : map) sayBothSides(key, 0.7f, 0.7f, true);
+    for (const std::string& key : test::MapDialogueKeys()) sayBothSides(key, 0.7f, 0.7f, true);
 }
 
 // The result panel (cLevelWin) at full size, centred at (512, 370): the cup's

@@ -3,15 +3,14 @@
 // one scale), in at most three lines above its buttons.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "engine/draw/druxBitmapFont.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/resources/druxResMgr.h"
 #include "support/GeneratedContent.h"
+#include "support/MapDialogueKeys.h"
 
 namespace {
 
@@ -27,15 +26,7 @@ TEST_F(MapTexts, EveryLineFitsTheBalloon) {
     // and the rim is 5 pixels deep: 20 more keep a letter off the rim.
     const float room = balloon->w - 95.0f - 5.0f - 20.0f;
 
-    std::vector<std::string> keys = {"MapDialog_ContinueSavedGame", "MapDialog_HiIAmVenka", "MapDialog_Timeless",
-                                     "MapDialog_TimelessWarn", "MapDialog_SeeTheAchievements"};
-    for (int n = 1; n <= 80; ++n)
-        for (const char* prefix : {"MapDialog_Before_Level_%02d", "MapDialog_After_Level_%02d"}) {
-            char key[64];
-            std::snprintf(key, sizeof key, prefix, n);
-            keys.push_back(key);
-        }
-    for (const std::string& key : keys) {
+    for (const std::string& key : test::MapDialogueKeys()) {
         const std::string text = gResMgr->TextByName(key.c_str());
         EXPECT_FALSE(text.empty()) << key;
         std::istringstream lines(text);

@@ -36,6 +36,13 @@ void Save(int k) {
     SaveAll();
 }
 
+// The microseconds one save of both files takes here, the mean of 20.
+long SaveMicroseconds() {
+    const auto timed = Clock::now();
+    for (int k = 0; k < 20; ++k) Save(0);
+    return long(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - timed).count() / 20);
+}
+
 // In memory when the machine has a memory file system: what a kill can do
 // to a file does not depend on the disk, but there every flush to the disk
 // waits for the device, and a thousand kills would take a minute or more.
@@ -139,14 +146,11 @@ TEST_F(Killed, WhileSavingLeavesOneWholeRecordInEachFile) {
         UseAppDataFolder(lanes[i].folder);
         Save(0);
     }
-    const auto timed = Clock::now();
-    for (int k = 0; k < 20; ++k) Save(0);
-    const auto saveTime = (Clock::now() - timed) / 20;
+    const long saveUs = SaveMicroseconds();
 
     std::mt19937 random(1234);
     // Kills land anywhere in the next save or two of each child.
-    std::uniform_int_distribution<long> delayUs(
-        0, 3 * std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() / 2 + 100);
+    std::uniform_int_distribution<long> delayUs(0, 3 * saveUs / 2 + 100);
     const auto start = Clock::now();
     for (int kill = 0; kill < kKills; ++kill) {
         Lane& lane = lanes[size_t(kill) % std::size(lanes)];
@@ -173,7 +177,7 @@ TEST_F(Killed, WhileSavingLeavesOneWholeRecordInEachFile) {
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf("[ figures  ] %d kills in %.2f s; a save of both files took %.2f ms; %d kills left a "
                 "temporary file (killed mid-save)\n",
-                kKills, seconds, std::chrono::duration<double, std::milli>(saveTime).count(), killedMidSave);
+                kKills, seconds, double(saveUs) / 1000.0, killedMidSave);
     EXPECT_GT(killedMidSave, kKills / 10) << "too few kills landed inside a save to show anything";
     EXPECT_LT(seconds, 60.0);
 }
@@ -269,14 +273,11 @@ TEST_F(KilledTogether, TwoGamesSavingIntoOneFolderLeaveAWholeRecordOfEitherInEac
         UseAppDataFolder(pairs[i].folder);
         Save(0);
     }
-    const auto timed = Clock::now();
-    for (int k = 0; k < 20; ++k) Save(0);
-    const auto saveTime = (Clock::now() - timed) / 20;
+    const long saveUs = SaveMicroseconds();
 
     std::mt19937 random(4321);
     // Kills land anywhere in the next few saves of the two children.
-    std::uniform_int_distribution<long> delayUs(
-        0, 4 * std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() + 200);
+    std::uniform_int_distribution<long> delayUs(0, 4 * saveUs + 200);
     const auto start = Clock::now();
     for (int kill = 0; kill < kKills; ++kill) {
         Pair& pair = pairs[size_t(kill) % std::size(pairs)];
@@ -300,7 +301,7 @@ TEST_F(KilledTogether, TwoGamesSavingIntoOneFolderLeaveAWholeRecordOfEitherInEac
     std::printf("[ figures  ] %d kills of two savers in %.2f s; a save of both files took %.2f ms; %d kills left "
                 "a temporary file (mid-save), %d one of each saver; after %d the two files held records of "
                 "different savers\n",
-                kKills, seconds, std::chrono::duration<double, std::milli>(saveTime).count(), killedMidSave,
+                kKills, seconds, double(saveUs) / 1000.0, killedMidSave,
                 bothMidSave, mixedWriters);
     EXPECT_GT(killedMidSave, kKills / 10) << "too few kills landed inside a save to show anything";
     EXPECT_GT(mixedWriters, 0) << "the two savers never overlapped";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DrawnQuads.h"
 #include "engine/platform/DRUX_Impl.h"
 #include "engine/platform/DrawRecords.h"
 #include "engine/platform/render/Matrix4.h"
@@ -105,13 +106,7 @@ ScreenBox DrawnBoxes::VisibleTexels(const GpuTexture* texture, int x0, int y0, i
 
 BoxList DrawnBoxes::Of(const std::function<void()>& draw) {
     BoxList out;
-    sys::RecordingDevice* rec = backend_.Recorder();
-    if (!rec) return out;
-    rec->ForgetRecord();
-    drux_.BeginDraw(nullptr);
-    draw();
-    drux_.EndDraw();
-    for (const auto& d : rec->Draws()) {
+    for (const auto& d : RecordedDraws(drux_, backend_, draw)) {
         const size_t per = size_t(d.kind);
         if (per != DRUX_PRIM_QUADS && per != DRUX_PRIM_TRIANGLES) continue;
         const Matrix4 toScreen = MatrixMultiply(d.world, d.view);

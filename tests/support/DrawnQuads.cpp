@@ -6,15 +6,21 @@
 
 namespace test {
 
-std::vector<QuadRecord> DrawnQuads(DRUX_Impl& drux, sys::HeadlessBackend& backend, const std::function<void()>& draw) {
-    std::vector<QuadRecord> quads;
+const std::vector<sys::RecordingDevice::Draw>& RecordedDraws(DRUX_Impl& drux, sys::HeadlessBackend& backend,
+                                                             const std::function<void()>& draw) {
+    static const std::vector<sys::RecordingDevice::Draw> kNone;
     sys::RecordingDevice* rec = backend.Recorder();
-    if (!rec) return quads;
+    if (!rec) return kNone;
     rec->ForgetRecord();
     drux.BeginDraw(nullptr);
     draw();
     drux.EndDraw();
-    for (const auto& d : rec->Draws()) {
+    return rec->Draws();
+}
+
+std::vector<QuadRecord> DrawnQuads(DRUX_Impl& drux, sys::HeadlessBackend& backend, const std::function<void()>& draw) {
+    std::vector<QuadRecord> quads;
+    for (const auto& d : RecordedDraws(drux, backend, draw)) {
         if (d.kind != DRUX_PRIM_QUADS) continue;
         for (size_t i = 0; i + 3 < d.vertices.size(); i += 4) {
             QuadRecord q{};

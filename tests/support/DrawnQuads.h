@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/DrawRecords.h"
+#include "engine/platform/sys/headless/RecordingDevice.h"
 
 class DRUX_Impl;
 namespace sys {
@@ -14,6 +15,11 @@ class HeadlessBackend;
 }
 
 namespace test {
+
+// The draws the code makes between one BeginDraw and EndDraw, alone in the
+// record; none without a recorder.
+const std::vector<sys::RecordingDevice::Draw>& RecordedDraws(DRUX_Impl& drux, sys::HeadlessBackend& backend,
+                                                             const std::function<void()>& draw);
 
 std::vector<QuadRecord> DrawnQuads(DRUX_Impl& drux, sys::HeadlessBackend& backend, const std::function<void()>& draw);
 
