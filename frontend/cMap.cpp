@@ -90,6 +90,7 @@ void cMap::EnterScene(bool startMusic, int firstState) {
     // A balloon left open by the last visit would hang over the new one,
     // and a pearl chosen then would start a level by itself.
     if (balloon) balloon->Hide();
+    balloonWasOpen = false;
     selectedLevel = -1;
     swimToFirstPoint = false;
     pearlsAdded = 0;
@@ -115,7 +116,9 @@ void cMap::ShowTooltip(const char* text, int x, int y) {
 }
 
 void cMap::CheckHelpClosed() {
-    if (help->IsClosed()) state = MAPSTATE_IDLE;
+    if (!help->IsClosed()) return;
+    state = MAPSTATE_IDLE;
+    BringBalloonBack();
 }
 
 bool cMap::Update(float dt) {
@@ -137,6 +140,8 @@ bool cMap::Update(float dt) {
             if (bar->IsShown()) state = MAPSTATE_IDLE;
             break;
         case MAPSTATE_IDLE:
+            // Back from the options screen, which hands the map back idle.
+            BringBalloonBack();
             RunScript();
             // The script may have started a level or opened the statistics.
             if (state == MAPSTATE_IDLE) ReadBar();
@@ -159,6 +164,18 @@ void cMap::CloseBalloon() {
     if (balloon->state != DIALOG_STATE_HIDDEN) balloon->Close();
 }
 
+void cMap::PutBalloonAway() {
+    // One already closing has been answered: its step waits only for it to
+    // hide, and would wait for ever under one shown again.
+    balloonWasOpen = balloon->state == DIALOG_STATE_OPENING || balloon->state == DIALOG_STATE_OPEN;
+    CloseBalloon();
+}
+
+void cMap::BringBalloonBack() {
+    if (balloonWasOpen) balloon->Reopen();
+    balloonWasOpen = false;
+}
+
 void cMap::ReadBar() {
     switch (bar->GetResult()) {
         case MAPGUI_PLAY:
@@ -167,23 +184,22 @@ void cMap::ReadBar() {
         case MAPGUI_MENU:
             OpenMenuWindow(EXIT_WINDOW, kQuestionX, kQuestionY, 6.0f, 1.0f);
             state = MAPSTATE_ASK_MENU;
-            balloonWasOpen = balloon->state != DIALOG_STATE_HIDDEN;
-            CloseBalloon();
+            PutBalloonAway();
             break;
         case MAPGUI_NEWGAME:
             OpenMenuWindow(NEWGAME_WINDOW, kQuestionX, kQuestionY, 6.0f, 1.0f);
             state = MAPSTATE_ASK_NEWGAME;
-            CloseBalloon();
+            PutBalloonAway();
             break;
         case MAPGUI_ACHIEVE: OpenStatistics(); break;
         case MAPGUI_SETTINGS:
             state = MAPSTATE_OPTIONS;
             if (owner) owner->ActivateScreen(SCREEN_OPTIONS, true);
-            CloseBalloon();
+            PutBalloonAway();
             break;
         case MAPGUI_HELP:
             state = MAPSTATE_HELP;
-            CloseBalloon();
+            PutBalloonAway();
             help->Open();
             break;
         default: break;
@@ -207,7 +223,7 @@ void cMap::AnswerMenuQuestion(int acted) {
         return;
     }
     state = MAPSTATE_IDLE;
-    if (balloonWasOpen) balloon->Reopen();
+    BringBalloonBack();
 }
 
 void cMap::AnswerNewGameQuestion(int acted) {
@@ -216,7 +232,9 @@ void cMap::AnswerNewGameQuestion(int acted) {
     state = MAPSTATE_IDLE;
     if (acted == ASK_YES) {
         ResetProgress();
-        Reenter();
+        Reenter();  // greets afresh, without the old balloon
+    } else {
+        BringBalloonBack();
     }
 }
 

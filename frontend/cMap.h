@@ -90,7 +90,9 @@ public:
     std::unique_ptr<Dialog> balloon;
     int pearlsAdded = 0;  // the level index whose pearl is due next
     int scriptStep = 0;
-    bool balloonWasOpen = false;  // when the leave question came
+    // The balloon was waiting for its answer when a question, the help or
+    // the options came over it: it comes back when the map is idle again.
+    bool balloonWasOpen = false;
     std::vector<LevelRecord> levels;  // element i is level index i
     int selectedLevel = -1;  // a pearl's choice, -1 for none
     std::string tooltipText;
@@ -104,6 +106,11 @@ private:
     void ReadBar();
     // Closes an open balloon; a hidden one stays hidden.
     void CloseBalloon();
+    // Closes the balloon for a question or panel over the map, remembering
+    // whether it still waited for its answer; BringBalloonBack reopens it
+    // then, so the script's step can still be answered.
+    void PutBalloonAway();
+    void BringBalloonBack();
     void AnswerMenuQuestion(int acted);
     void AnswerNewGameQuestion(int acted);
     void StartLevelStep();
