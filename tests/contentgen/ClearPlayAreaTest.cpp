@@ -2,9 +2,10 @@
 // play on the headless recorder, nothing of the level's scene (scenery,
 // fish, the crab, the heroine, bubbles) is drawn in front of the match-3
 // board inside its rectangle, in front of the puzzle's picture and tray, or
-// in front of a memory shell. What the game itself puts into the scene is
-// its own, and the sun rays are light over the whole water, drawn in front
-// of everything by design.
+// in front of a memory shell; and what lies behind the board does not show
+// through it: its cells hide every pixel of their squares. What the game
+// itself puts into the scene is its own, and the sun rays are light over
+// the whole water, drawn in front of everything by design.
 #include <cstring>
 #include <set>
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/memory/cMemoryGame.h"
 #include "game/puzzle/cPuzzle.h"
 #include "support/DrawnBoxes.h"
+#include "support/DrawnOpacity.h"
 #include "support/GeneratedContent.h"
 #include "tools/contentgen/content/MapLevels.h"
 
@@ -27,6 +29,9 @@ namespace {
 
 constexpr float kStep = 1.0f / 60.0f;
 constexpr int kFrames = 10 * 60;
+// Over a cell, what lies behind the board may change a pixel by no more
+// than a twentieth of its difference from the cell's own colour.
+constexpr float kOpaqueCell = 0.95f;
 
 // What a scene object is, for messages.
 std::string Describe(const AquaObj* o) {
@@ -119,8 +124,26 @@ test::ScreenBox BoardArea(const cMatch3Snake& board) {
     return area;
 }
 
+// The first pixel of a cell of the board where the scene behind it would
+// show through what the board draws, described; "" when there is none.
+std::string SeeThroughCell(cMatch3Snake& board, test::DrawnOpacity& opacity) {
+    const test::OpacityMap drawn = opacity.Of(BoardArea(board), [&] { board.Draw(); });
+    for (int i = 0; i < kBoardCells; ++i) {
+        if (board.cells[i].type == 0) continue;
+        const int x0 = int(board.CellX(i)) - kCellSize / 2, y0 = int(board.CellY(i)) - kCellSize / 2;
+        for (int y = y0; y < y0 + kCellSize; ++y)
+            for (int x = x0; x < x0 + kCellSize; ++x)
+                if (drawn.At(x, y) < kOpaqueCell)
+                    return "the cell in column " + std::to_string(CellColumn(i)) + ", row " +
+                           std::to_string(CellRow(i)) + " lets the scene through at x " + std::to_string(x) +
+                           ", y " + std::to_string(y) + ": opacity " + std::to_string(drawn.At(x, y));
+    }
+    return "";
+}
+
 TEST_F(ClearPlayArea, NothingOfTheSceneCoversABoardAPuzzleOrAShell) {
     test::DrawnBoxes boxes(drux(), backend());
+    test::DrawnOpacity opacity(drux(), backend());
     std::set<std::string> done;
     int checked = 0;
     for (const MapLevel& level : MapLevels()) {
@@ -157,6 +180,7 @@ TEST_F(ClearPlayArea, NothingOfTheSceneCoversABoardAPuzzleOrAShell) {
             }
             if (!fault.empty()) fault = "after " + std::to_string(frame + 1) + " frames " + fault;
         }
+        if (fault.empty() && &game == &board) fault = SeeThroughCell(board, opacity);
         EXPECT_EQ(fault, "") << level.file << " in \"" << scene << "\", play area " << area.Text();
         Leave(game);
     }

@@ -1,10 +1,12 @@
 // The generated puzzle, hidden-object and memory levels: each reads with
 // every picture it names declared, and a scripted player wins it through
-// the input queue.
+// the input queue; a memory level's shells that do not match show what
+// they hide long enough to be remembered.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "MiniGameFixture.h"
 #include "support/ScriptedPlayer.h"
@@ -137,6 +139,49 @@ TEST_F(GeneratedMiniGames, MemoryLevelsPairEveryItemAndAreWon) {
         for (int k = 1; k <= 8; ++k) EXPECT_EQ(kinds[k] % 2, 0) << level << ": kind " << k;
         EXPECT_EQ(kinds[3] && kinds[5], false) << level << ": kinds 3 and 5 look alike";
         EXPECT_GT(Win(memory, [&] { return test::NextMemoryMove(memory, Scene()); }, 60 * 120), 0) << level;
+        DropFromScene(memory);
+    }
+}
+
+// Played as a player who does not know yet what the shells hide: the first
+// shell opened, then one of another kind; both items stay in full sight
+// together for a second before the shells have closed again.
+TEST_F(GeneratedMiniGames, MemoryShellsThatDoNotMatchShowTheirItemsLongEnoughToRemember) {
+    for (const char* level : {"memory01", "memory02"}) {
+        cMemoryGame memory;
+        Enter(memory, level);
+        memory.Start();
+        std::vector<OysterMiniObj*> shells;
+        for (OysterMiniObj* s : SceneObjects<OysterMiniObj>(AQUA_KIND_OYSTER_MINI))
+            if (s->state != OYSTERMINI_STATE_LEAVE) shells.push_back(s);
+        ASSERT_GE(shells.size(), 2u) << level;
+        auto atRest = [&] {
+            for (const OysterMiniObj* s : shells)
+                if (s->state != OYSTERMINI_STATE_CLOSED) return false;
+            return true;
+        };
+        for (int i = 0; i < 300 && !atRest(); ++i) Step(memory);
+        ASSERT_TRUE(atRest()) << level;
+        OysterMiniObj* first = shells.front();
+        OysterMiniObj* other = nullptr;
+        for (OysterMiniObj* s : shells)
+            if (!other && s->GetItem() != first->GetItem()) other = s;
+        ASSERT_NE(other, nullptr) << level;
+        for (const OysterMiniObj* s : {first, other})
+            Click(memory, (s->box.x1 + s->box.x2) / 2.0f, (s->box.y1 + s->box.y2) / 2.0f);
+        auto closed = [&] {
+            return first->state == OYSTERMINI_STATE_CLOSED && other->state == OYSTERMINI_STATE_CLOSED;
+        };
+        int together = 0, frames = 0;
+        while (frames < 600 && !closed()) {
+            Step(memory);
+            ++frames;
+            if (first->ItemShown() == 1.0f && other->ItemShown() == 1.0f) ++together;
+        }
+        EXPECT_TRUE(closed()) << level << ": a pair that does not match closes";
+        EXPECT_TRUE(first->GetItem() != -1 && other->GetItem() != -1) << level << ": and keeps its items";
+        EXPECT_GE(float(together) * kStep, 1.0f) << level << ": both items in full sight, " << together << " frames of "
+                                                 << frames << " until both had closed";
         DropFromScene(memory);
     }
 }

@@ -258,20 +258,25 @@ void Lightning(Image& img, float cx, float cy, int f, int n) {
     img.FillTriangle(xs[5], ys[5], xs[2], ys[2], xs[3], ys[3], 0xFFFFE840);
 }
 
+// The dark seam every cell picture has round its edge. The cell pictures
+// fill their whole cell, opaque: the board lies in the scene among its
+// seaweed and coral, and nothing of these may show between or through the
+// pieces.
+constexpr uint32_t kCellSeam = 0xFF2A6068;
+
 // Scenery tiles (types 1-46): rock, coral and weed in turn; the floor
-// (frame 46) a see-through panel.
+// (frame 46) a sea-green panel with a light rim.
 void BoardTile(Image& img, float ox, float oy, int f) {
     if (f == 46) {
-        for (int y = 2; y < 62; ++y)
-            for (int x = 2; x < 62; ++x) {
-                const bool rim = x < 4 || y < 4 || x > 59 || y > 59;
-                img.Set(int(ox) + x, int(oy) + y, rim ? 0x7090D8F0 : 0x5A0C3A58);
-            }
+        img.FillRect(int(ox), int(oy), 64, 64, kCellSeam);
+        img.FillRect(int(ox + 2), int(oy + 2), 60, 60, 0xFF7CCCD2);
+        img.VerticalGradient(int(ox + 4), int(oy + 4), 56, 56, 0xFF50A0A6, 0xFF428E95);
         return;
     }
     static constexpr uint32_t kRock[3] = {0xFF6E6A64, 0xFFB85A4A, 0xFF3E7A48};
     static constexpr uint32_t kLight[3] = {0xFF9C968C, 0xFFE8907A, 0xFF68B070};
     const int style = f % 3;
+    img.FillRect(int(ox), int(oy), 64, 64, kCellSeam);
     img.FillRect(int(ox + 2), int(oy + 2), 60, 60, 0xFF202428);
     img.FillRect(int(ox + 4), int(oy + 4), 56, 56, kRock[style]);
     for (int i = 0; i < 6; ++i) {
@@ -280,8 +285,11 @@ void BoardTile(Image& img, float ox, float oy, int f) {
     }
 }
 
+// A gold cell is drawn instead of the floor while it lies still, so it fills
+// its cell as the floor does.
 void GoldLayer(Image& img, float ox, float oy, int f) {
-    img.FillRect(int(ox + 3), int(oy + 3), 58, 58, 0xFF8A5A00);
+    img.FillRect(int(ox), int(oy), 64, 64, kCellSeam);
+    img.FillRect(int(ox + 2), int(oy + 2), 60, 60, 0xFF8A5A00);
     img.VerticalGradient(int(ox + 5), int(oy + 5), 54, 54, 0xFFFFE680, 0xFFE0A020);
     Bar(img, ox + 10, oy + 40, ox + 40, oy + 10, 6, 0x60FFFFFF);
     if (f == 1) {  // gold under ice

@@ -3,17 +3,17 @@
 // lines: the greeting, the timed or
 // untimed choice, the word on the statistics, the offer to continue a level
 // left unfinished, a line before every level and, once all are open, after
-// it. "\\n" breaks a line; the balloon holds three short ones.
+// it. "\\n" breaks a line; the balloon holds three short ones. A line that
+// names a place calls it by the name of the level it is said before, which
+// the level's pearl and its level bar show.
 #include <cstdio>
 
+#include "tools/contentgen/content/LevelNames.h"
 #include "tools/contentgen/content/MapLevels.h"
 
 namespace contentgen {
 
 namespace {
-
-const char* const kPlaces[8] = {"Sunny Shallows", "Coral Garden", "Kelp Forest", "Shell Beach",
-                                "Sunken Ship",    "Twilight Reef", "Octopus Caves", "Pearl Trench"};
 
 // The first levels teach the match-3 game; a level of another kind among
 // them says its kind's first line. The line of every later level comes from
@@ -94,7 +94,7 @@ void AddMapTexts(ResourceScript& texts, const std::vector<MapLevel>& levels) {
     for (size_t i = 0; i < levels.size(); ++i) {
         const MapLevel& l = levels[i];
         const int n = int(i) + 1;
-        const char* place = kPlaces[(i / 10) % 8];
+        const std::string place = LevelName(int(i));
 
         std::string before;
         if (i < 6 && l.kind == MapLevelKind::Match3)

@@ -455,9 +455,9 @@ Image ShellShadow() {
 
 std::vector<Image> ShellLid() {
     std::vector<Image> frames;
-    for (int f = 0; f < 8; ++f) {
+    for (int f = 0; f < kLidOpeningFrames; ++f) {
         Image img(kShellW, kShellH, 0);
-        const float t = float(f) / 7.0f;
+        const float t = float(f) / float(kLidOpeningFrames - 1);
         // Shut, the dome covers the rim; opening, its edge rises and it
         // turns its pearly inside to the front.
         const float edge = 52.0f - 42.0f * t;
@@ -476,6 +476,7 @@ std::vector<Image> ShellLid() {
         if (f > 0) FillEllipse(img, 56, edge + 1.0f, 46.0f, std::max(1.5f, 10.0f * t), Fade(0xFFF6EEF8, 0.4f + 0.6f * t));
         frames.push_back(std::move(img));
     }
+    while (int(frames.size()) < kLidFrames) frames.push_back(frames.back());
     return frames;
 }
 

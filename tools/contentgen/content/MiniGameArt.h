@@ -41,8 +41,13 @@ struct HiddenItemArt {
 const std::vector<HiddenItemArt>& HiddenItems();
 
 // The memory game's oyster: the lower shell (its rim at the hot spot's
-// height), its shadow, and the lid's eight frames from shut to open.
+// height), its shadow, and the lid: eight frames from shut to open, then
+// the open lid held. The shell shows its item in full from the lid's
+// eighth frame on and plays the lid at the same pace every time, so the
+// held frames are what keeps the items of a pair that does not match in
+// sight long enough to be remembered before both shells close.
 inline constexpr int kShellW = 112, kShellH = 70;
+inline constexpr int kLidOpeningFrames = 8, kLidFrames = 32;
 Image ShellBody();
 Image ShellShadow();
 std::vector<Image> ShellLid();

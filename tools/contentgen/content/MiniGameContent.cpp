@@ -233,7 +233,7 @@ void AddPictures(GameFolder& game, ResourceScript& script) {
     lid.hotX = kShellW / 2.0f;
     lid.hotY = 50;
     lid.fps = 35;  // the shell sets its own pace; it plays once each way
-    art::AddFrames(game, script, lid, ShellLid());
+    art::AddFrames(game, script, lid, ShellLid(), kLidOpeningFrames);
 }
 
 }  // namespace

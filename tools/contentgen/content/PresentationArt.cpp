@@ -40,10 +40,13 @@ void AddPicture(GameFolder& game, ResourceScript& script, const std::string& nam
     script.Sprite(s);
 }
 
-void AddFrames(GameFolder& game, ResourceScript& script, AnimationDecl decl, const std::vector<Image>& frames) {
+void AddFrames(GameFolder& game, ResourceScript& script, AnimationDecl decl, const std::vector<Image>& frames,
+               int perRow) {
     const int w = frames.front().Width(), h = frames.front().Height();
-    Image sheet(w * int(frames.size()), h, 0);
-    for (size_t i = 0; i < frames.size(); ++i) sheet.Paste(frames[i], int(i) * w, 0);
+    const int n = int(frames.size());
+    const int across = perRow > 0 ? std::min(perRow, n) : n;
+    Image sheet(w * across, h * ((n + across - 1) / across), 0);
+    for (int i = 0; i < n; ++i) sheet.Paste(frames[size_t(i)], i % across * w, i / across * h);
     const std::string file = FileOf(decl.name);
     game.AddPng(Source::Image, file, sheet);
     script.Texture({decl.name + "Tex", file});

@@ -26,8 +26,11 @@ std::string SerifBold();
 void AddPicture(GameFolder& game, ResourceScript& script, const std::string& name, const Image& img, float hotX,
                 float hotY);
 // The frames side by side in one picture, declared as an animation; the
-// declaration's name, hot spot, frame rate and mode are the caller's.
-void AddFrames(GameFolder& game, ResourceScript& script, AnimationDecl decl, const std::vector<Image>& frames);
+// declaration's name, hot spot, frame rate and mode are the caller's. With
+// perRow, the frames go on in rows of that many below one another, as the
+// engine steps through a sheet, so a long animation keeps a narrow picture.
+void AddFrames(GameFolder& game, ResourceScript& script, AnimationDecl decl, const std::vector<Image>& frames,
+               int perRow = 0);
 
 // A soft round glow of the colour, opaque in the middle and fading out at
 // the edge with the given power (1 linear, 2 softer).

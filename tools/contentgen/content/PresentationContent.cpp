@@ -13,6 +13,7 @@
 #include "tools/contentgen/Shapes.h"
 #include "tools/contentgen/content/AquariumArt.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/LevelNames.h"
 #include "tools/contentgen/content/LevelPlayArt.h"
 #include "tools/contentgen/content/PresentationArt.h"
 #include "tools/contentgen/content/TextRoom.h"
@@ -404,15 +405,6 @@ std::vector<Image> HelpPages(const Painters& p) {
 }
 
 // ---- texts ----
-
-std::string LevelName(int n) {
-    static const char* places[] = {"Reef",  "Lagoon", "Grotto", "Shoal",   "Kelp Forest", "Trench",
-                                   "Cove",  "Shallows", "Wreck", "Atoll", "Sandbar",     "Deep"};
-    static const char* kinds[] = {"Coral", "Pearl", "Sunlit", "Misty",  "Amber",  "Silver", "Hidden",
-                                  "Quiet", "Sapphire", "Old", "Windy", "Starry", "Emerald", "Whispering"};
-    constexpr int nk = sizeof kinds / sizeof kinds[0], np = sizeof places / sizeof places[0];
-    return std::string(kinds[(n * 5) % nk]) + " " + places[(n * 7 + n / 12) % np];
-}
 
 void AddTexts(ResourceScript& t) {
     // Every kind of level starts its clock with the first click anywhere.
