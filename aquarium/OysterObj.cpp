@@ -57,6 +57,13 @@ void OysterObj::BuildWidgets() {
     widgets->AddWidget(new GUIText2(MAINMENU_FOOTER, gResMgr ? gResMgr->FontByName("sevilla_decor") : nullptr, window,
                                     512.0f, 672.0f, 0.85f, 0.5f, gResMgr ? gResMgr->TextByName("QRD_CopyLeft") : "",
                                     FONT_ALIGN_CENTRE, true));
+    // A new window counts as on screen until its first update finds where
+    // it stands, and its children have no place before theirs. The widgets
+    // first run when the shell opens, but the scene draws them from its
+    // first frame: placed now, the window is known to be out of sight, so
+    // nothing of it is drawn until it rises, its children placed in that
+    // same update.
+    window->Update(0.0f);
 }
 
 bool OysterObj::AtWindowFrame() const {

@@ -2,17 +2,25 @@
 // its window rises at the shell's frame 9 and the menu takes input when the
 // shell has stopped; a click is reported for one frame; closing plays the
 // shell backward; a shell that cannot show frame 9 moves the window at
-// once; the logo button opens the web link of the current folder.
+// once; the logo button opens the web link of the current folder; no
+// widget is drawn away from its place in the window, from the first frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "aquarium/DepthToScreen.h"
 #include "aquarium/OysterObj.h"
 #include "engine/draw/druxAnimZOT.h"
+#include "engine/gui/GUIButton.h"
+#include "engine/gui/GUIText2.h"
 #include "engine/gui/GUIWindow.h"
 #include "engine/gui/druxGUIMgr.h"
+#include "support/DrawnQuads.h"
 #include "support/GeneratedContent.h"
 #include "support/TempFolder.h"
 
@@ -114,6 +122,58 @@ TEST_F(Oyster, AClickIsReportedInItsFrameOnlyAndClosingPlaysTheShellBackward) {
     EXPECT_EQ(oyster->shell->play.currentFrame, 0);
     Step();
     EXPECT_EQ(oyster->report, OYSTER_STATE_CLOSED);
+}
+
+// Where a widget drew, against the point of the window it belongs at: its
+// (x, y) in the window, carried by the window's centre and scale. Empty
+// when it drew nothing or drew there.
+std::string StrayDrawing(const std::vector<QuadRecord>& quads, const GUIWindow& window, float x, float y) {
+    if (quads.empty()) return {};
+    float x1 = 1e9f, y1 = 1e9f, x2 = -1e9f, y2 = -1e9f;
+    for (const QuadRecord& q : quads)
+        for (const VertexRecord& v : q.v) {
+            x1 = std::min(x1, v.x), y1 = std::min(y1, v.y);
+            x2 = std::max(x2, v.x), y2 = std::max(y2, v.y);
+        }
+    const float px = window.x + (x - window.halfWidth) * window.scaleX;
+    const float py = window.y + (y - window.halfHeight) * window.scaleY;
+    // Pictures and centred text are both centred across their point; the
+    // point's height lies within what they drew.
+    if (std::abs((x1 + x2) / 2.0f - px) <= 4.0f && y1 - 2.0f <= py && py <= y2 + 2.0f) return {};
+    char text[160];
+    std::snprintf(text, sizeof text, "drawn over x %.0f-%.0f, y %.0f-%.0f; its place is (%.0f, %.0f)", x1, x2, y1, y2,
+                  px, py);
+    return text;
+}
+
+TEST_F(Oyster, NoWidgetIsDrawnAwayFromItsPlaceFromTheFirstFrameUntilTheMenuIsUp) {
+    // The scene draws a new oyster (every visit of the menu) before its
+    // first update, and every frame after.
+    int drawn = 0, strayFrames = 0;
+    std::string first;
+    for (int frame = 0; frame < 625; ++frame) {
+        bool stray = false;
+        for (druxGUIObject* w = oyster->window->next; w; w = w->next) {
+            const auto* button = dynamic_cast<const GUIButton*>(w);
+            const auto* label = dynamic_cast<const GUIText2*>(w);
+            ASSERT_TRUE(button || label) << w->id;
+            const auto quads = test::DrawnQuads(drux(), backend(), [&] { w->Draw(); });
+            drawn += !quads.empty();
+            const std::string where = StrayDrawing(quads, *oyster->window, button ? button->x : label->x,
+                                                   button ? button->y : label->y);
+            if (where.empty()) continue;
+            stray = true;
+            if (first.empty())
+                first = "widget " + std::to_string(w->id) + " in frame " + std::to_string(frame) + " (state " +
+                        std::to_string(oyster->state) + "): " + where;
+        }
+        strayFrames += stray;
+        if (oyster->state == OYSTER_STATE_MENU && WindowAtRest()) break;
+        Step();
+    }
+    ASSERT_EQ(oyster->state, OYSTER_STATE_MENU);
+    EXPECT_EQ(strayFrames, 0) << "the first: " << first;
+    EXPECT_GT(drawn, 0) << "the menu was drawn once it had risen";
 }
 
 TEST_F(Oyster, AShellThatCannotShowFrameNineMovesTheWindowAtOnce) {
