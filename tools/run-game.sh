@@ -8,14 +8,17 @@ build="$root/build/release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTAVRIL_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)"
 game="$root/build/game"
-if [ -x "$build/tools/contentgen/tavril-contentgen" ]; then
-  stamp="$game/.generator"
-  if [ ! -f "$stamp" ] || [ "$build/tools/contentgen/tavril-contentgen" -nt "$stamp" ]; then
-    rm -rf "$game"
-    "$build/tools/contentgen/tavril-contentgen" "$game"
-    touch "$stamp"
-  fi
+generator="$build/tools/contentgen/tavril-contentgen"
+# Without its content the game would start in an empty folder.
+if [ ! -x "$generator" ]; then
+  echo "run-game.sh: the build made no content generator ($generator); not starting the game" >&2
+  exit 1
 fi
-mkdir -p "$game"
+stamp="$game/.generator"
+if [ ! -f "$stamp" ] || [ "$generator" -nt "$stamp" ]; then
+  rm -rf "$game"
+  "$generator" "$game"
+  touch "$stamp"
+fi
 cd "$game"
 exec "$build/tavril"

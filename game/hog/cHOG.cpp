@@ -56,7 +56,7 @@ bool cHOG::ReadLevelFile(const char* fileName) {
 
 void cHOG::LoadLevel(const char* levelFile) {
     misclicks = 0;
-    turtleCondition = false;
+    turtleCondition = true;
     ReadLevelFile(LevelFileText::LevelFileName(levelFile).c_str());
     if (!gProfile.hasSavedGame) gProfile.timeLeft = float(gProfile.timeLimit);
 }
@@ -67,6 +67,7 @@ bool cHOG::UseHint() {
     if (!IsHintReady()) return false;
     hintRequested = true;
     hintTimer = 0.0f;
+    turtleCondition = false;
     return true;
 }
 
@@ -113,6 +114,7 @@ void cHOG::Click(AquaList& scene) {
         return;
     }
     // Nothing listed under the cursor (a click on a HUD button counts too).
+    turtleCondition = false;
     if (++misclicks > kMisclicksPenalised) {
         gProfile.timeLeft = std::max(0.0f, gProfile.timeLeft - kMisclickPenaltyMs);
         misclicks = 0;

@@ -66,8 +66,9 @@ public:
     int misclicks = 0;
     HogList list;
     std::unique_ptr<Dialog> dialog;
-    // The turtle badge's condition for the completion's bookkeeping. Set
-    // false by every level load; nothing defines when it becomes true.
+    // The turtle badge's condition for the completion's bookkeeping: the
+    // level played with sharp eyes. Every level load sets it; a hint used
+    // or a click that finds nothing clears it.
     bool turtleCondition = false;
 
 private:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "MiniGameFixture.h"
 #include "aquarium/HOGObj.h"
@@ -123,6 +124,41 @@ TEST_F(HiddenObject, HintIsReadyAfterFifteenSecondsAndLightsTheFirstLine) {
     ASSERT_EQ(hinted->state, HOGOBJ_STATE_HINT);
     Click(*game_, hinted->x, hinted->y);
     EXPECT_EQ(Shown(), (Lines{"a", "b"})) << "a hinted item can be found";
+}
+
+// The turtle badge's condition, each case on a level loaded anew (which
+// sets it again after the case before lost it): finds and a hint asked
+// before it is ready keep it; a hint given, or one click that finds
+// nothing, loses it for the level, finds after it or not.
+TEST_F(HiddenObject, SharpEyesLastUntilAHintOrAClickThatFindsNothing) {
+    const auto findBoth = [this] {
+        Click(*game_, 100, 300);
+        Click(*game_, 300, 300);
+    };
+    const auto hintAfter = [this](float seconds) {
+        for (int i = 0; i < int(std::lround(seconds / kStep)); ++i) game_->Tick(kStep);
+        game_->UseHint();
+        Step(*game_);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> play;
+        bool kept;
+    } cases[] = {
+        {"finds only", [] {}, true},
+        {"a hint asked before it is ready", [&] { hintAfter(14.0f); }, true},
+        {"a hint given", [&] { hintAfter(15.1f); }, false},
+        {"a click on the water", [this] { Click(*game_, 500, 100); }, false},
+        {"a found item clicked again", [this] { Click(*game_, 100, 300), Click(*game_, 100, 300); }, false},
+    };
+    for (const auto& c : cases) {
+        Load({{"star", 100, 300, "a"}, {"shell", 300, 300, "b"}});
+        EXPECT_TRUE(game_->turtleCondition) << c.name << ": a level load sets it";
+        c.play();
+        findBoth();
+        EXPECT_EQ(game_->Result(), GAME_RESULT_WON) << c.name;
+        EXPECT_EQ(game_->turtleCondition, c.kept) << c.name;
+    }
 }
 
 TEST_F(HiddenObject, ItemsAreFoundInsideTheirPictureOnly) {

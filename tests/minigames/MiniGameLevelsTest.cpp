@@ -187,6 +187,96 @@ TEST_F(MiniGameLevels, AScriptedPlayerWinsOneLevelOfEachKindAndTheProfileKeepsTh
     EXPECT_EQ(gProfile.currentLevel, 9);
 }
 
+// The turtle badge counts hidden-object levels won with sharp eyes: the
+// same generated level won three times from the map, by clicks on listed
+// items only, after a hint from the level bar, and after one click on empty
+// water. Only the first raises the count and the badge.
+TEST_F(MiniGameLevels, OnlyALevelWonWithoutAHintOrAWrongClickCountsForTheTurtle) {
+    enum Extra { kNone, kHint, kWrongClick };
+    struct Case {
+        const char* name;
+        Extra extra;
+        int hogBadgeWins;
+        bool turtle;
+    };
+    const Case cases[] = {
+        {"neither", kNone, 1, true}, {"a hint", kHint, 0, false}, {"one wrong click", kWrongClick, 0, false}};
+    const LevelToWin level{GAME_KIND_HOG, "04", "hog01", 3};
+    struct Seen {
+        int hogBadgeWins = -1, badge = -1;
+        bool turtle = false, hintTaken = false;
+    } seen[std::size(cases)];
+    size_t next = 0;
+    int moves = 0;
+    int phase = 0;  // 0 open, 1 play, 2 the panel
+    app_->step = [&] {
+        cjGame& g = *app_->game;
+        if (app_->Busy()) return;
+        const Case& c = cases[next];
+        switch (phase) {
+        case 0:
+            ProfileDefaults();
+            std::strcpy(gProfile.playerName, "Player");
+            gSave.currentSlot = 0;
+            gProfile.hogTutorialStep = cHOG::kLastTutorialStep;
+            gProfile.levelsReached = level.index;
+            app_->Open(level);
+            moves = 0;
+            phase = 1;
+            break;
+        case 1: {
+            if (g.state == GAMESTATE_COMPLETE && g.completeStep > 0) {
+                seen[next].hogBadgeWins = gProfile.hogBadgeWins;
+                seen[next].badge = gProfile.achievementLevel[3];
+                seen[next].turtle = g.results.turtle;
+                phase = 2;
+                break;
+            }
+            if (g.state != GAMESTATE_PLAYING || !g.hud->IsShown()) break;
+            if (moves == 2 && c.extra == kHint) seen[next].hintTaken = !g.hog->IsHintReady();
+            // One find first, so that the extra comes while the level is on.
+            test::PlayerMove move = NextMove();
+            if (moves == 1 && c.extra == kHint) {
+                g.hog->hintTimer = cHOG::kHintReadySeconds + 1.0f;
+                // The hint button covers (62, 63) to (106, 107); the menu tab
+                // reaches to (84, 78) over it.
+                move = {test::PlayerMove::kClick, 90.0f, 90.0f};
+            } else if (moves == 1 && c.extra == kWrongClick) {
+                move = test::EmptyWaterClick(gAquarium->objects);
+            }
+            if (move.kind == test::PlayerMove::kWait) break;
+            app_->Play(move);
+            ++moves;
+            break;
+        }
+        case 2:
+            if (g.resultPanel->state == 8) {
+                const PanelMotion& m = g.resultPanel->motion;
+                app_->Play({test::PlayerMove::kClick, m.x, m.y + 202.0f * m.yScale});
+            }
+            if (app_->IsActive(SCREEN_MAP) && !app_->IsActive(SCREEN_GAME)) {
+                phase = 0;
+                if (++next == std::size(cases)) app_->done = true;
+            }
+            break;
+        default: break;
+        }
+    };
+    app_->frameLimit = 60 * 60 * 6;
+    ASSERT_TRUE(app_->Run(nullptr, "Tavril"));
+    ASSERT_TRUE(app_->done) << "stopped at " << cases[next].name << ", phase " << phase << " after "
+                            << app_->frames << " frames";
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        if (c.extra == kHint) {
+            EXPECT_TRUE(seen[i].hintTaken) << "the level bar gave no hint";
+        }
+        EXPECT_EQ(seen[i].hogBadgeWins, c.hogBadgeWins) << c.name;
+        EXPECT_EQ(seen[i].badge, c.turtle ? 1 : 0) << c.name << ": the turtle series";
+        EXPECT_EQ(seen[i].turtle, c.turtle) << c.name << ": the result panel's turtle";
+    }
+}
+
 // An item whose picture the content never declared cannot be found; the
 // HUD's Skip button, once the question has been answered yes, still ends
 // the level, which the profile on disk keeps as passed without a time.

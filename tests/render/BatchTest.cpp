@@ -1,4 +1,5 @@
 // The batch state machine, read back from the headless recorder.
+#include <set>
 #include <string>
 
 #include "RenderFixture.h"
@@ -576,6 +577,44 @@ TEST_F(HeadlessRender, CallerOwnedBuffersDrawWhatTheyHoldAndNoMore) {
     Api()->ReleaseVertexBuffer(vb);
     Api()->ReleaseVertexBuffer(vb);
     Api()->ReleaseVertexBuffer(nullptr);
+}
+
+// The allocator is free to put a new buffer where a released one was (it
+// usually does outside the sanitizers): a handle kept past its release must
+// still reach nothing, and above all must not release or draw the new one.
+TEST_F(HeadlessRender, AReleasedBufferHandleNeverReachesALaterBuffer) {
+    Open();
+    ASSERT_TRUE(Api()->BeginDraw(nullptr));
+    Api()->BeginCustomPass();
+    std::set<const void*> given;
+    VertexBufferObject* staleVb = nullptr;
+    IndexBufferObject* staleIb = nullptr;
+    for (int cycle = 0; cycle < 8; ++cycle) {
+        VertexBufferObject* vb = Api()->AllocVertexBuffer(0x142, 12);
+        IndexBufferObject* ib = Api()->AllocIndexBuffer(6, true);
+        ASSERT_TRUE(vb && ib);
+        EXPECT_TRUE(given.insert(vb).second) << "cycle " << cycle << ": a vertex buffer handle given twice";
+        EXPECT_TRUE(given.insert(ib).second) << "cycle " << cycle << ": an index buffer handle given twice";
+        if (staleVb) {
+            EXPECT_EQ(Api()->LockVertexBuffer(staleVb), nullptr) << "cycle " << cycle;
+            EXPECT_EQ(Api()->LockIndexBuffer(staleIb), nullptr) << "cycle " << cycle;
+            Api()->ReleaseVertexBuffer(staleVb);
+            Api()->ReleaseIndexBuffer(staleIb);
+            Rec().ForgetRecord();
+            Api()->DrawVertexBuffer(5, staleVb, 0x142, 0, 3);
+            EXPECT_TRUE(Rec().Draws().empty()) << "cycle " << cycle << ": a released handle drew";
+            Api()->DrawVertexBuffer(5, vb, 0x142, 0, 3);
+            EXPECT_EQ(Rec().Draws().size(), 1u) << "cycle " << cycle << ": a stale release freed the new buffer";
+            EXPECT_NE(Api()->LockIndexBuffer(ib), nullptr) << "cycle " << cycle;
+            Api()->UnlockIndexBuffer(ib);
+        }
+        Api()->ReleaseVertexBuffer(vb);
+        Api()->ReleaseIndexBuffer(ib);
+        staleVb = vb;
+        staleIb = ib;
+    }
+    Api()->EndCustomPass();
+    Api()->EndDraw();
 }
 
 // Benchmarks forget the record every frame so that its growth is not timed:

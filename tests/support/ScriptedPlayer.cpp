@@ -90,6 +90,13 @@ PlayerMove NextHogMove(const cHOG& hog, const AquaList& scene) {
     return {};
 }
 
+PlayerMove EmptyWaterClick(const AquaList& scene) {
+    for (float y = 200.0f; y < 720.0f; y += 20.0f)
+        for (float x = 100.0f; x < 700.0f; x += 20.0f)
+            if (!ItemAt(scene, x, y)) return Click(x, y);
+    return {};
+}
+
 PlayerMove NextMemoryMove(const cMemoryGame&, const AquaList& scene) {
     const OysterMiniObj* open = nullptr;
     int opened = 0;

@@ -24,6 +24,9 @@ struct PlayerMove {
 PlayerMove NextPuzzleMove(const cPuzzle& puzzle);
 // A click on the front-most shown item of a listed name.
 PlayerMove NextHogMove(const cHOG& hog, const AquaList& scene);
+// A click on the water where no item lies, below the level bar and left of
+// the list's sail.
+PlayerMove EmptyWaterClick(const AquaList& scene);
 // Opens a shell matching the one open, or any closed one holding an item;
 // waits while two are open or shells are still moving.
 PlayerMove NextMemoryMove(const cMemoryGame& memory, const AquaList& scene);

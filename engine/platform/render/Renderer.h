@@ -117,10 +117,12 @@ public:
     void ApplyBlendMode(int blend);
     VertexBufferObject* AllocVertexBuffer(unsigned vertexFormat, int count);
     IndexBufferObject* AllocIndexBuffer(int count, bool dynamic);
-    void ReleaseBuffer(DeviceBufferObject* buffer);
-    void* LockBuffer(DeviceBufferObject* buffer);
-    void UnlockBuffer(DeviceBufferObject* buffer);
-    void DrawVertexBuffer(int kind, VertexBufferObject* vb, unsigned vertexFormat, int count);
+    // A handle of either kind; one never given, or already released, is
+    // ignored.
+    void ReleaseBuffer(const void* handle);
+    void* LockBuffer(const void* handle);
+    void UnlockBuffer(const void* handle);
+    void DrawVertexBuffer(int kind, const VertexBufferObject* vb, unsigned vertexFormat, int count);
 
     // Used by Device3D.
     void SetDeviceTransform(int kind, const Matrix4& m);
@@ -165,7 +167,8 @@ private:
     TextureHandle Register(std::unique_ptr<GpuTexture> texture, TextureOwner owner, int imageW, int imageH);
     void RegisterTarget(DrawTarget& target);
     DrawTarget* FindTarget(const DrawTarget* target) const;
-    DeviceBufferObject* FindBuffer(const DeviceBufferObject* buffer) const;
+    DeviceBufferObject* FindBuffer(const void* handle) const;
+    BufferNumber KeepBuffer(std::unique_ptr<DeviceBufferObject> buffer);
     DRUX_TEX_Impl* MakeTexObject(TextureHandle texture, int imageW, int imageH);
 
     DRUX_Impl& owner_;
@@ -190,5 +193,6 @@ private:
     std::unordered_map<const GpuTexture*, TextureEntry> textures_;
     std::vector<std::unique_ptr<DrawTarget>> targets_;
     std::vector<std::unique_ptr<DRUX_TEX_Impl>> texObjects_;
-    std::unordered_map<const DeviceBufferObject*, std::unique_ptr<DeviceBufferObject>> buffers_;
+    std::unordered_map<BufferNumber, std::unique_ptr<DeviceBufferObject>> buffers_;
+    BufferNumber lastBuffer_ = 0;  // kept across devices: a number is never given twice
 };

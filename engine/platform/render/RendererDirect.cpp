@@ -71,10 +71,15 @@ void Renderer::EndCustomPass() {
     BindDeviceTexture(texture_);
 }
 
-DeviceBufferObject* Renderer::FindBuffer(const DeviceBufferObject* buffer) const {
-    if (!buffer) return nullptr;
-    const auto it = buffers_.find(buffer);
+DeviceBufferObject* Renderer::FindBuffer(const void* handle) const {
+    const auto it = buffers_.find(NumberOfBuffer(handle));
     return it == buffers_.end() ? nullptr : it->second.get();
+}
+
+BufferNumber Renderer::KeepBuffer(std::unique_ptr<DeviceBufferObject> buffer) {
+    const BufferNumber number = ++lastBuffer_;
+    buffers_.emplace(number, std::move(buffer));
+    return number;
 }
 
 VertexBufferObject* Renderer::AllocVertexBuffer(unsigned vertexFormat, int count) {
@@ -83,16 +88,14 @@ VertexBufferObject* Renderer::AllocVertexBuffer(unsigned vertexFormat, int count
     const size_t bytes = static_cast<size_t>(stride) * static_cast<size_t>(count);
     auto gpuBuffer = gpu_->CreateBuffer(false, bytes, true);
     if (!gpuBuffer) return nullptr;
-    auto vb = std::make_unique<VertexBufferObject>();
+    auto vb = std::make_unique<DeviceBufferObject>();
     vb->index = false;
     vb->vertexFormat = vertexFormat;
     vb->count = count;
     vb->stride = stride;
     vb->memory.assign(bytes, 0);
     vb->gpu = std::move(gpuBuffer);
-    VertexBufferObject* result = vb.get();
-    buffers_.emplace(result, std::move(vb));
-    return result;
+    return BufferHandle<VertexBufferObject>(KeepBuffer(std::move(vb)));
 }
 
 IndexBufferObject* Renderer::AllocIndexBuffer(int count, bool dynamic) {
@@ -100,36 +103,32 @@ IndexBufferObject* Renderer::AllocIndexBuffer(int count, bool dynamic) {
     const size_t bytes = static_cast<size_t>(count) * sizeof(uint16_t);
     auto gpuBuffer = gpu_->CreateBuffer(true, bytes, dynamic);
     if (!gpuBuffer) return nullptr;
-    auto ib = std::make_unique<IndexBufferObject>();
+    auto ib = std::make_unique<DeviceBufferObject>();
     ib->index = true;
     ib->count = count;
     ib->stride = sizeof(uint16_t);
     ib->memory.assign(bytes, 0);
     ib->gpu = std::move(gpuBuffer);
-    IndexBufferObject* result = ib.get();
-    buffers_.emplace(result, std::move(ib));
-    return result;
+    return BufferHandle<IndexBufferObject>(KeepBuffer(std::move(ib)));
 }
 
-void Renderer::ReleaseBuffer(DeviceBufferObject* buffer) {
-    if (FindBuffer(buffer)) buffers_.erase(buffer);
-}
+void Renderer::ReleaseBuffer(const void* handle) { buffers_.erase(NumberOfBuffer(handle)); }
 
-void* Renderer::LockBuffer(DeviceBufferObject* buffer) {
-    DeviceBufferObject* found = FindBuffer(buffer);
+void* Renderer::LockBuffer(const void* handle) {
+    DeviceBufferObject* found = FindBuffer(handle);
     if (!found) return nullptr;
     found->locked = true;
     return found->memory.data();
 }
 
-void Renderer::UnlockBuffer(DeviceBufferObject* buffer) {
-    DeviceBufferObject* found = FindBuffer(buffer);
+void Renderer::UnlockBuffer(const void* handle) {
+    DeviceBufferObject* found = FindBuffer(handle);
     if (!found || !found->locked) return;
     gpu_->WriteBuffer(*found->gpu, found->memory.data(), found->memory.size());
     found->locked = false;
 }
 
-void Renderer::DrawVertexBuffer(int kind, VertexBufferObject* vb, unsigned vertexFormat, int count) {
+void Renderer::DrawVertexBuffer(int kind, const VertexBufferObject* vb, unsigned vertexFormat, int count) {
     if (!gpu_ || !frameOpen_) return;
     DeviceBufferObject* found = FindBuffer(vb);
     VertexLayout layout;
