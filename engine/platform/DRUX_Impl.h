@@ -76,6 +76,7 @@ public:
     bool MouseInWindow() override;
     bool KeyWentDown(int key) override;
     bool KeyWentUp(int key) override;
+    bool KeyWentDownThenUp(int key) override;
     bool KeyIsDown(int key) override;
     const char* KeyLabel(int key) override;
     int LastKey() override;

@@ -12,6 +12,7 @@ int DRUX_Impl::WheelNotches() { return input_.WheelTotal(); }
 bool DRUX_Impl::MouseInWindow() { return input_.InWindow(); }
 bool DRUX_Impl::KeyWentDown(int key) { return input_.WentDown(key); }
 bool DRUX_Impl::KeyWentUp(int key) { return input_.WentUp(key); }
+bool DRUX_Impl::KeyWentDownThenUp(int key) { return input_.WentDownThenUp(key); }
 bool DRUX_Impl::KeyIsDown(int key) { return input_.IsHeld(key); }
 const char* DRUX_Impl::KeyLabel(int key) { return KeyName(key); }
 int DRUX_Impl::LastKey() { return input_.LastKey(); }

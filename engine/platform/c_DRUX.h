@@ -130,6 +130,9 @@ public:
     virtual bool MouseInWindow() = 0;
     virtual bool KeyWentDown(int key) = 0;
     virtual bool KeyWentUp(int key) = 0;
+    // Went down and then came up again within this frame: a tap, told from
+    // the release of an earlier press followed by a new one.
+    virtual bool KeyWentDownThenUp(int key) = 0;
     virtual bool KeyIsDown(int key) = 0;
     virtual const char* KeyLabel(int key) = 0;
     virtual int LastKey() = 0;

@@ -135,9 +135,14 @@ void GameGui::Slide(float dt) {
 void GameGui::HoverButtons(float dt, bool hiddenObject) {
     float mx = 0.0f, my = 0.0f;
     platform->MousePosition(&mx, &my);
-    if (platform->KeyWentDown(DRUX_BUTTON_LEFT)) pressSeen_ = true;
-    const bool released = pressSeen_ && platform->KeyWentUp(DRUX_BUTTON_LEFT);
-    if (!platform->KeyIsDown(DRUX_BUTTON_LEFT)) pressSeen_ = false;
+    // A release clicks when the bar saw its press in an earlier frame, or
+    // when its press came this frame too, before it (a tap). A release that
+    // comes before this frame's press ends an older press, which the bar
+    // may never have seen.
+    const bool seenBefore = pressSeen_;
+    const bool released = platform->KeyWentDownThenUp(DRUX_BUTTON_LEFT) ||
+                          (seenBefore && platform->KeyWentUp(DRUX_BUTTON_LEFT));
+    pressSeen_ = platform->KeyIsDown(DRUX_BUTTON_LEFT) && (seenBefore || platform->KeyWentDown(DRUX_BUTTON_LEFT));
     bool anyHovered = false;
     for (Button b : {kPause, kMenu, kHint, kHelp, kSettings, kSkip}) {
         const Rect r = HitRect(b);

@@ -7,7 +7,8 @@
 // The level screen resets and shows it when a level begins, updates and
 // draws it every frame and asks Result once per frame after Update. A
 // button is clicked by a release over it of a press the bar saw while it
-// was in and still: the release of a press made on the screen before (the
+// was in and still, in an earlier frame or, for a tap, in the same one
+// before the release: the release of a press made on the screen before (the
 // map's Play lies where Pause is) or while the bar slid is nobody's click.
 #pragma once
 

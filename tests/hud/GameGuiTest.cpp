@@ -234,6 +234,44 @@ TEST_F(Hud, OnlyAPressMadeWhileTheBarIsInEndsInAClick) {
         << "pressed elsewhere while in, released over the button";
 }
 
+// Several edges of the left button in one frame, over Pause: the order of
+// the frame's events tells a tap from the release of an earlier press.
+TEST_F(Hud, AReleaseClicksOnlyForAPressSeenBeforeOrATapWithinTheFrame) {
+    using Events = std::vector<sys::Event>;
+    const sys::Event down = test::ButtonDown(1, 1000, 40), up = test::ButtonUp(1, 1000, 40);
+    struct Case {
+        const char* what;
+        bool heldBeforeTheBar;      // pressed while the bar was still above the screen
+        std::vector<Events> frames;  // once the bar is in, one entry a frame
+        std::vector<int> results;
+    } cases[] = {
+        {"held from before, released and pressed again in one frame, then released",
+         true, {{up, down}, {up}}, {GAMEGUI_NONE, GAMEGUI_PAUSE}},
+        {"held from before, released and tapped in one frame", true, {{up, down, up}}, {GAMEGUI_PAUSE}},
+        {"pressed while in, released and pressed again in one frame, then released",
+         false, {{down}, {up, down}, {up}}, {GAMEGUI_NONE, GAMEGUI_PAUSE, GAMEGUI_PAUSE}},
+        {"a tap and a new press in one frame, then its release", false, {{down, up, down}, {up}},
+         {GAMEGUI_PAUSE, GAMEGUI_PAUSE}},
+        {"two taps in one frame", false, {{down, up, down, up}, {}}, {GAMEGUI_PAUSE, GAMEGUI_NONE}},
+    };
+    for (const Case& c : cases) {
+        gui_->Reset();
+        Frame({test::MouseMove(1000, 40)}, [&] { gui_->Update(kFrame, false); });
+        if (c.heldBeforeTheBar) Frame({down}, [&] { gui_->Update(kFrame, false); });
+        SlideIn();
+        std::vector<int> results;
+        for (const Events& events : c.frames) {
+            for (const sys::Event& e : events) backend().QueueEventNow(e);
+            Frame({}, [&] {
+                gui_->Update(kFrame, false);
+                results.push_back(gui_->Result());
+            });
+        }
+        EXPECT_EQ(results, c.results) << c.what;
+        EXPECT_FALSE(drux().KeyIsDown(1)) << c.what << ": every case ends released";
+    }
+}
+
 TEST_F(Hud, TooltipGrowsOverAButtonAndStandsBesideIt) {
     SlideIn();
     for (int i = 0; i < 15; ++i) Frame({test::MouseMove(1000, 40)}, [&] { gui_->Update(kFrame, false); });

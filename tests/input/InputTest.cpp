@@ -265,6 +265,43 @@ TEST_F(Input, PerFrameStateLastsOneFrameAndHeldStateLastsUntilRelease) {
     }
 }
 
+TEST_F(Input, ThePressAndReleaseOfOneFrameAreToldFromARereleaseAndANewPress) {
+    const sys::Event down = test::ButtonDown(1, 5, 5), up = test::ButtonUp(1, 5, 5);
+    const sys::Event keyDown = test::KeyDown('K'), keyUp = test::KeyUp('K');
+    struct Case {
+        const char* what;
+        std::vector<sys::Event> before;  // the frame before
+        std::vector<sys::Event> frame;
+        int key;
+        bool downThenUp;
+    } cases[] = {
+        {"a tap", {}, {down, up}, 1, true},
+        {"a held press released, then a new one", {down}, {up, down}, 1, false},
+        {"a held press released, then a tap", {down}, {up, down, up}, 1, true},
+        {"a tap, then a new press", {}, {down, up, down}, 1, true},
+        {"a press alone", {}, {down}, 1, false},
+        {"a release alone", {down}, {up}, 1, false},
+        {"a key typed", {}, {keyDown, keyUp}, 'K', true},
+        {"a held key released and pressed again", {keyDown}, {keyUp, keyDown}, 'K', false},
+    };
+    for (const Case& c : cases) {
+        for (const sys::Event& e : c.before) backend().QueueEventNow(e);
+        test::RunFrames(drux(), 1);
+        for (const sys::Event& e : c.frame) backend().QueueEventNow(e);
+        bool seen = !c.downThenUp;
+        test::RunFrames(drux(), 1, [&] {
+            seen = drux().KeyWentDownThenUp(c.key);
+            return false;
+        });
+        EXPECT_EQ(seen, c.downThenUp) << c.what;
+        EXPECT_FALSE(drux().KeyWentDownThenUp(c.key)) << c.what << ": for one frame only";
+        DeliverFrame({up, keyUp});  // the next case starts released
+        Drain();
+    }
+    EXPECT_FALSE(drux().KeyWentDownThenUp(-1));
+    EXPECT_FALSE(drux().KeyWentDownThenUp(256));
+}
+
 TEST_F(Input, LosingFocusReleasesHeldKeys) {
     DeliverFrame({test::KeyDown('Q'), test::ButtonDown(1, 5, 5)});
     EXPECT_TRUE(drux().KeyIsDown('Q'));

@@ -36,6 +36,13 @@ void InputState::SetHeld(int key, bool down) {
     if (InRange(key)) held_[key] = down;
 }
 
+void InputState::MarkRelease(int key) {
+    // The events come one at a time and in order: a release seen after this
+    // frame's press is that press's own.
+    if (keyFlags_[key] & 1) keyFlags_[key] |= 4;
+    keyFlags_[key] |= 2;
+}
+
 void InputState::Queue(int type, int key, int flags, int character, int notches, int x, int y) {
     if (!InRange(key)) return;  // every key index stays within the flag table
     Queued e;
@@ -58,7 +65,7 @@ void InputState::Queue(int type, int key, int flags, int character, int notches,
             e.character = character;
             break;
         case DRUX_EVENT_KEYRELEASE:
-            keyFlags_[key] |= 2;
+            MarkRelease(key);
             e.key = key;
             e.character = character;
             break;
@@ -70,7 +77,7 @@ void InputState::Queue(int type, int key, int flags, int character, int notches,
             break;
         case DRUX_EVENT_BUTTONRELEASE: {
             e.key = key;
-            keyFlags_[key] |= 2;
+            MarkRelease(key);
             owner_.Backend().CaptureMouse(false);
             // A release outside the window counts where the pointer was last
             // seen on the logical screen, and the cursor is put back there.

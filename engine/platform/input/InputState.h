@@ -59,6 +59,7 @@ public:
     bool Captured() const { return captured_; }
     bool WentDown(int key) const { return InRange(key) && (keyFlags_[key] & 1) != 0; }
     bool WentUp(int key) const { return InRange(key) && (keyFlags_[key] & 2) != 0; }
+    bool WentDownThenUp(int key) const { return InRange(key) && (keyFlags_[key] & 4) != 0; }
     bool IsHeld(int key) const { return InRange(key) && held_[key]; }
     int LastKey() const { return lastKey_; }
     int LastChar() const { return lastChar_; }
@@ -70,11 +71,14 @@ public:
 
 private:
     static bool InRange(int key) { return key >= 0 && key < 256; }
+    void MarkRelease(int key);
     int ModifierFlags() const;
 
     DRUX_Impl& owner_;
     std::deque<Queued> queue_;
-    std::array<uint8_t, 256> keyFlags_{};  // bit 1 went down, bit 2 went up this frame
+    // This frame: bit 1 went down, bit 2 went up, bit 4 went up after it
+    // went down (a press and its own release).
+    std::array<uint8_t, 256> keyFlags_{};
     std::array<bool, 256> held_{};
     int lastKey_ = 0, lastChar_ = 0, wheelTotal_ = 0;
     float mouseX_ = 0.0f, mouseY_ = 0.0f;
