@@ -16,6 +16,8 @@ namespace contentgen {
 namespace {
 
 constexpr float kTau = 6.2831853f;
+// The credits' scene: every fish, whole, below the roll.
+constexpr float kCreditsScale = 16000.0f;
 
 // ---------------------------------------------------------------- water
 
@@ -377,7 +379,10 @@ std::string ScenesText() {
 
     // The oyster stands at depth 600, and its row of choices lies on the
     // floor in front of it (screen y 640 to 730, x 120 to 900): what is
-    // nearer than the oyster keeps out of that strip.
+    // nearer than the oyster keeps out of that strip, and the bubble springs
+    // stand behind it. The menu has no fish: a fish swims at depths 4 to
+    // 600 and heights 32 to 400, so any fish seen at the choices' rows is
+    // nearer than the oyster, at every scale of the scene.
     f.Begin("mainmenu", 1100);
     f.Fon("aquaBackA", 0);
     Light(f, 250, 24, 470, 110);
@@ -393,11 +398,8 @@ std::string ScenesText() {
     f.Algae(kWeed1, 980, 0, 260, 12);
     f.Algae(kWeed4, 760, 0, 480, 16);
     f.Algae(kWeed3, 310, 0, 640, 10);
-    f.Bubble(140, 0, 240, 1.4f, 500, 4000, 9000);
-    f.Bubble(880, 0, 400, 1.0f, 2500, 6000, 12000);
-    f.Fish("fish1", 0);
-    f.Fish("fish2", 0);
-    f.Fish("fish2", 6);
+    f.Bubble(140, 0, 680, 1.4f, 500, 4000, 9000);
+    f.Bubble(880, 0, 650, 1.0f, 2500, 6000, 12000);
     f.Tavril(512, 0, 700, 1.0f);
     f.Crab(960, 0, 80);
     f.Oyster();
@@ -406,7 +408,10 @@ std::string ScenesText() {
     // The map's pearls lie on a wide sandy floor (MapLevels.h); its scenery
     // stands at the sides, behind the pearls and in the gap the pearls
     // leave at the front left, and the octopus (which the map adds at
-    // x 112, depth 900) sits on the sand at the left.
+    // x 112, depth 900) sits on the sand at the left. The map has no fish:
+    // a fish seen over a pearl lying on the floor is above the floor there,
+    // so nearer than the pearl, and only pearls farther back than any fish
+    // swims would stay in sight, too small to find and click.
     f.Begin("map", kMapSceneScale);
     f.Fon("aquaBackA", 1024);
     Light(f, 420, 12, 250, 90);
@@ -418,29 +423,33 @@ std::string ScenesText() {
     f.Algae(kWeed1, 30, 0, 156, 12);
     f.Algae(kWeed3, 1000, 0, 400, 10);
     f.Bubble(60, 0, 700, 1.2f, 1000, 5000, 10000);
-    f.Fish("fish1", 0);
-    f.Fish("fish2", 5);
     f.End();
 
     // Drawn over the story comics and the help pages: no background and no
-    // scenery, only fish and bubbles passing in front of the pictures.
-    f.Begin("AquaIntro", 1200);
-    f.Bubble(40, 0, 300, 1.0f, 800, 5000, 9000);
-    f.Bubble(990, 0, 300, 1.0f, 3000, 5000, 9000);
+    // scenery, only fish passing in front of the pictures. Its scale keeps
+    // every fish, whole, below y 640, under the lowest caption and the
+    // lowest words of the help pages.
+    f.Begin("AquaIntro", 7000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 4);
     f.End();
 
-    f.Begin("about", 1000);
+    // The credits roll up the middle of the screen over this scene, the
+    // widest line from x 121 to 902, showing from the top down to y 700
+    // (where the lines fade in): its scenery and bubbles keep to the sides,
+    // its sun rays fall beside the roll, its caustic lies below it, and its
+    // fish, the small ones only, swim in a band along the foot of the
+    // screen.
+    f.Begin("about", kCreditsScale);
     f.Fon("aquaBackB", 1024);
-    Light(f, 600, -8, 480, 70);
-    RockWithShadow(f, kBoulder, kRockShadow, 860, 300, 1.1f, true);
-    f.Static(kShell, 200, 0, 60, 1.0f, true);
-    f.Algae(kWeed4, 120, 0, 380, 18);
-    f.Algae(kWeed3, 700, 0, 140, 10);
-    f.Bubble(180, 0, 420, 1.1f, 1500, 5000, 11000);
+    Light(f, 1000, -20, 700, 120);
+    RockWithShadow(f, kBoulder, kRockShadow, 1060, 300, 1.1f, true);
+    f.Static(kShell, 60, 0, 60, 1.0f, true);
+    f.Algae(kWeed4, 50, 0, 380, 18);
+    f.Algae(kWeed3, 965, 0, 140, 10);
+    f.Bubble(30, 0, 420, 1.1f, 1500, 5000, 11000);
     f.Fish("fish2", 0);
-    f.Fish("fish1", 3);
+    f.Fish("fish2", 3);
     f.End();
 
     // The level scenes: each has every kind of entry but the oyster (the
