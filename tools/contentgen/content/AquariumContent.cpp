@@ -84,8 +84,11 @@ Image BackgroundPair(const Mood& left, const Mood& right) {
 // clang-format off
 const Mood kMenuMood   = {0xFF5FD0E6, 0xFF1C6E9C, 0xFFFFFBE0, 0.55f, 0xFF2F7FA4, 0xFF28678A, 420, 0xFFB7B58C, 0xFFF2DFA6, 0xFFFFF3CF, 560, 0.0f};
 const Mood kMapMood    = {0xFF48B8D8, 0xFF145C86, 0xFFF6FFF4, 0.40f, 0xFF2A7096, 0xFF225D7E, 235, 0xFFA6A98A, 0xFFE3D39E, 0xFFF8ECC6, kMapFloorY, 1.7f};
-const Mood kIntroMood  = {0xFF3A93C6, 0xFF0E3F6A, 0xFFE4F4FF, 0.35f, 0xFF1F5A82, 0xFF1A4B6E, 430, 0xFF8D9485, 0xFFCFC290, 0xFFEDE1B4, 565, 3.1f};
-const Mood kAboutMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80, 0xFF2C2F68, 450, 0xFF77708A, 0xFFB9A98E, 0xFFDCCDB0, 575, 4.4f};
+// Dusk for the credits: dark water behind the whole roll, where its lines
+// are fully opaque and read at 4.5:1, and the sand low at the foot of the
+// screen, where they fade in.
+const Mood kCreditsMood = {0xFF34438A, 0xFF10133A, 0xFFE8DCF4, 0.20f, 0xFF2A2F68, 0xFF20244F, 480, 0xFF4E4A66, 0xFF6E6676, 0xFF8E8490, 650, 3.1f};
+const Mood kGrottoMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80, 0xFF2C2F68, 450, 0xFF77708A, 0xFFB9A98E, 0xFFDCCDB0, 575, 4.4f};
 const Mood kLagoonMood = {0xFF7BE3D2, 0xFF1F8C98, 0xFFFFFFE4, 0.60f, 0xFF3A9C9E, 0xFF2F8486, 430, 0xFFC6C294, 0xFFFBEBB4, 0xFFFFF8DE, 555, 0.9f};
 const Mood kReefMood   = {0xFF56C4E8, 0xFF2A5E9A, 0xFFFFE9D2, 0.50f, 0xFF7A6A9C, 0xFF5E5588, 425, 0xFFC9A58E, 0xFFF3CFA6, 0xFFFFE8CF, 560, 2.3f};
 const Mood kDeepMood   = {0xFF1E5E8E, 0xFF04152C, 0xFFB8FFF0, 0.30f, 0xFF123A5C, 0xFF0D2C48, 260, 0xFF4E5E66, 0xFF8A8C7A, 0xFFA8AA94, 380, 5.2f};
@@ -441,7 +444,7 @@ std::string ScenesText() {
     // fish, the small ones only, swim in a band along the foot of the
     // screen.
     f.Begin("about", kCreditsScale);
-    f.Fon("aquaBackB", 1024);
+    f.Fon("aquaBackB", 0);
     Light(f, 1000, -20, 700, 120);
     RockWithShadow(f, kBoulder, kRockShadow, 1060, 300, 1.1f, true);
     f.Static(kShell, 60, 0, 60, 1.0f, true);
@@ -574,7 +577,7 @@ bool AddAquariumContent(GameFolder& game, std::string* error) {
         const Mood& right;
     } backgrounds[] = {
         {"aquaBackA", "aqua_back_a.png", kMenuMood, kMapMood},
-        {"aquaBackB", "aqua_back_b.png", kIntroMood, kAboutMood},
+        {"aquaBackB", "aqua_back_b.png", kCreditsMood, kGrottoMood},
         {"aquaBackC", "aqua_back_c.png", kLagoonMood, kReefMood},
         {"aquaBackD", "aqua_back_d.png", kDeepMood, kKelpMood},
     };
