@@ -5,7 +5,8 @@
 // she asks about a saved level, and the heroine and the crab waiting by
 // each level's pearl in turn (the crab stopping where its walk from the
 // previous pearl ends). A pearl that is nearer than one of them is drawn
-// over it and stays in sight.
+// over it and stays in sight. The name a hovered pearl shows lies wholly
+// on the screen, clear of its edges.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,10 +19,12 @@
 #include "aquarium/StaticObj.h"
 #include "aquarium/TavrilObj.h"
 #include "aquarium/cAquarium.h"
+#include "engine/draw/druxBitmapFont.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "engine/resources/druxResMgr.h"
 #include "frontend/LevelList.h"
+#include "frontend/cMap.h"
 #include "support/DrawnBoxes.h"
 #include "support/GeneratedContent.h"
 
@@ -36,6 +39,8 @@ constexpr float kStartX = 320, kStartHeight = 130, kStartDepth = -260;
 constexpr float kHeroineScale = 0.7f, kPearlScale = 0.7f, kFrontierScale = 1.5f;
 // The crab stands this far left of and behind the pearl it is sent to.
 constexpr float kCrabLeft = 25, kCrabBehind = 3;
+// How far a pearl's name keeps from the screen's edges.
+constexpr float kNameMargin = 8;
 
 class MapPearlPlaces : public GeneratedContent {
 protected:
@@ -191,6 +196,31 @@ TEST_F(MapPearlPlaces, EveryPearlLiesOnOpenSandInSightOfThePlayer) {
             EXPECT_FALSE(heroineBox.Meets(p) && !(levels_[i].pearlZ < current.pearlZ))
                 << at << " lies under the heroine at " << heroineBox.Text();
         }
+    }
+}
+
+// A hovered pearl hands the map its level's name and where to show it; the
+// map draws it over everything, left-aligned, in "font4" at 0.7.
+TEST_F(MapPearlPlaces, EveryPearlsNameLiesOnTheScreen) {
+    ASSERT_EQ(levels_.size(), 80u);
+    druxBitmapFont* font = gResMgr->FontByName("font4");
+    ASSERT_NE(font, nullptr);
+    cMap map;
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        PearlObj pearl(levels_[i].pearlX, 0.0f, levels_[i].pearlZ, int(i), kPearlScale, 0, &map);
+        pearl.hovered = true;
+        map.tooltipX = -1;
+        pearl.Draw();
+        ASSERT_NE(map.tooltipX, -1) << "pearl " << i;
+        font->scale = 0.7f;
+        font->SetTint(0xFFFFFFFFu);
+        const test::ScreenBox name = boxes_->Of([&] {
+            font->DrawString(float(map.tooltipX), float(map.tooltipY), FONT_ALIGN_LEFT, map.tooltipText.c_str());
+        }).Bounds();
+        ASSERT_FALSE(name.Empty()) << "pearl " << i;
+        EXPECT_TRUE(name.x1 >= kNameMargin && name.y1 >= kNameMargin && name.x2 <= 1024 - kNameMargin &&
+                    name.y2 <= 768 - kNameMargin)
+            << "pearl " << i << " at x " << levels_[i].pearlX << ": \"" << map.tooltipText << "\" at " << name.Text();
     }
 }
 

@@ -8,7 +8,9 @@
 // One table, built screen by screen: the text, its font, scale, colour and
 // place as the screen draws it, and its box on the screen, taken from the
 // room the generator leaves for it in the picture (TextRoom.h). The credits'
-// lines, rolled over the live scene, only have to stay on the screen.
+// lines, rolled over the live scene, have to stay on the screen and stand
+// out from their scene's background wherever on the roll they are fully
+// opaque (the scene keeps all else clear of them: ClearPlayAreaTest).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,9 +24,14 @@
 #include <string>
 #include <vector>
 
+#include "aquarium/DepthToScreen.h"
+#include "aquarium/cAquarium.h"
 #include "engine/draw/druxBitmapFont.h"
 #include "engine/draw/druxSprite.h"
 #include "engine/resources/druxResMgr.h"
+#include "frontend/CreditsFile.h"
+#include "frontend/CreditsRoll.h"
+#include "frontend/WholeTextFile.h"
 #include "support/GeneratedContent.h"
 #include "support/MapDialogueKeys.h"
 #include "tools/contentgen/Image.h"
@@ -117,6 +124,7 @@ struct Placed {
     room::Box box;  // on the screen
     const Backdrop* behind;  // null: over the live scene, no picture of its own
     float lineSpacing = 0.5f;  // what every user of the menus' and balloons' font sets
+    float travel = 0.0f;  // how far down from y it is drawn as well, moving
 };
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -579,16 +587,45 @@ void TextsInTheirBoxes::HiddenObjectList(std::vector<Placed>& out) {
 }
 
 // The credits roll over its scene (cAbout): each line centred at its
-// largest ripple, on the screen clear of its edges.
+// largest ripple, on the screen clear of its edges, over the scene's
+// background from the highest to the lowest place where it is fully opaque.
 void TextsInTheirBoxes::CreditsRoll(std::vector<Placed>& out) {
-    std::ifstream file("data/about.txt");
-    EXPECT_TRUE(file);
-    for (std::string l; std::getline(file, l);) {
-        const size_t open = l.find('"'), close = l.rfind('"');
-        if (open == std::string::npos || close <= open) continue;
-        const std::string line = l.substr(open + 1, close - open - 1);
-        out.push_back({"credits: " + line, line, "font4", 0.9f + 0.008f, 512, 384, FONT_ALIGN_CENTRE, kWhite,
-                       {32, 0, 1024 - 32, 768}, nullptr});
+    druxArray<AboutLine> lines;
+    {
+        WholeTextFile file("about.txt");
+        EXPECT_NE(file.Text(), nullptr);
+        if (!file.Text()) return;
+        ReadCredits("about.txt", file.Text(), file.Length(), lines);
+    }
+    cAquarium scene;
+    scene.LoadAquarium("about");
+    gAquariumScale = 1100.0f;
+    EXPECT_NE(scene.background, nullptr);
+    if (!scene.background) return;
+    Picture back;
+    back.sprite = scene.background;
+    back.texels = backend().Recorder()->Texels(back.sprite->Texture());
+    back.pitch = drux().TextureWidth(back.sprite->Texture(), false);
+    EXPECT_NE(back.texels, nullptr);
+    if (!back.texels) return;
+    Backdrop& b = NewBackdrop();
+    b.Paint(back, 0, 0, 1.0f);
+
+    std::vector<float> highest(size_t(lines.Count()), 1e9f), lowest(size_t(lines.Count()), -1e9f);
+    std::vector<RollPlacement> placed;
+    for (float scroll = 0.0f; !PlaceCreditsRoll(lines, scroll, 0.0f, placed); scroll += 1.0f)
+        for (size_t i = 0; i < placed.size(); ++i)
+            if (placed[i].colour >> 24 == 0xFF) {
+                highest[i] = std::min(highest[i], placed[i].y);
+                lowest[i] = std::max(lowest[i], placed[i].y);
+            }
+    for (int i = 0; i < lines.Count(); ++i) {
+        const bool headline = lines.Get(i).kind == ABOUT_HEADLINE;
+        const float top = highest[size_t(i)];
+        EXPECT_LE(top, lowest[size_t(i)]) << lines.Get(i).text << " is never fully opaque";
+        const uint32_t colour = 0xFF000000u | (headline ? kHeadlineRgb : kLineRgb);
+        out.push_back({std::string("credits: ") + lines.Get(i).text, lines.Get(i).text, "font4", 0.9f + 0.008f, 512,
+                       top, FONT_ALIGN_CENTRE, colour, {32, 0, 1024 - 32, 768}, &b, 0.5f, lowest[size_t(i)] - top});
     }
 }
 
@@ -623,7 +660,9 @@ TEST_F(TextsInTheirBoxes, EveryTextStandsOutFromThePictureBehindIt) {
         for (size_t i = 0; i < lines.size(); ++i) {
             int x = 0, y = 0;
             uint32_t pixel = 0;
-            const float c = t.behind->LowestContrast(t.colour, lines[i], &x, &y, &pixel);
+            room::Box along = lines[i];
+            along.bottom += t.travel;
+            const float c = t.behind->LowestContrast(t.colour, along, &x, &y, &pixel);
             char detail[128];
             std::snprintf(detail, sizeof detail, "%08X against %06X at (%d, %d): %.2f:1", t.colour, pixel & 0xFFFFFF, x, y, c);
             EXPECT_GE(c, kMinContrast) << t.what << ": \"" << texts[i] << "\" " << detail;

@@ -16,6 +16,8 @@ namespace contentgen {
 namespace {
 
 constexpr float kTau = 6.2831853f;
+// The credits' scene: every fish, whole, below the roll.
+constexpr float kCreditsScale = 16000.0f;
 
 // ---------------------------------------------------------------- water
 
@@ -82,8 +84,11 @@ Image BackgroundPair(const Mood& left, const Mood& right) {
 // clang-format off
 const Mood kMenuMood   = {0xFF5FD0E6, 0xFF1C6E9C, 0xFFFFFBE0, 0.55f, 0xFF2F7FA4, 0xFF28678A, 420, 0xFFB7B58C, 0xFFF2DFA6, 0xFFFFF3CF, 560, 0.0f};
 const Mood kMapMood    = {0xFF48B8D8, 0xFF145C86, 0xFFF6FFF4, 0.40f, 0xFF2A7096, 0xFF225D7E, 235, 0xFFA6A98A, 0xFFE3D39E, 0xFFF8ECC6, kMapFloorY, 1.7f};
-const Mood kIntroMood  = {0xFF3A93C6, 0xFF0E3F6A, 0xFFE4F4FF, 0.35f, 0xFF1F5A82, 0xFF1A4B6E, 430, 0xFF8D9485, 0xFFCFC290, 0xFFEDE1B4, 565, 3.1f};
-const Mood kAboutMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80, 0xFF2C2F68, 450, 0xFF77708A, 0xFFB9A98E, 0xFFDCCDB0, 575, 4.4f};
+// Dusk for the credits: dark water behind the whole roll, where its lines
+// are fully opaque and read at 4.5:1, and the sand low at the foot of the
+// screen, where they fade in.
+const Mood kCreditsMood = {0xFF34438A, 0xFF10133A, 0xFFE8DCF4, 0.20f, 0xFF2A2F68, 0xFF20244F, 480, 0xFF4E4A66, 0xFF6E6676, 0xFF8E8490, 650, 3.1f};
+const Mood kGrottoMood  = {0xFF5B6FC0, 0xFF1B1E55, 0xFFFFE2F4, 0.45f, 0xFF3A3F80, 0xFF2C2F68, 450, 0xFF77708A, 0xFFB9A98E, 0xFFDCCDB0, 575, 4.4f};
 const Mood kLagoonMood = {0xFF7BE3D2, 0xFF1F8C98, 0xFFFFFFE4, 0.60f, 0xFF3A9C9E, 0xFF2F8486, 430, 0xFFC6C294, 0xFFFBEBB4, 0xFFFFF8DE, 555, 0.9f};
 const Mood kReefMood   = {0xFF56C4E8, 0xFF2A5E9A, 0xFFFFE9D2, 0.50f, 0xFF7A6A9C, 0xFF5E5588, 425, 0xFFC9A58E, 0xFFF3CFA6, 0xFFFFE8CF, 560, 2.3f};
 const Mood kDeepMood   = {0xFF1E5E8E, 0xFF04152C, 0xFFB8FFF0, 0.30f, 0xFF123A5C, 0xFF0D2C48, 260, 0xFF4E5E66, 0xFF8A8C7A, 0xFFA8AA94, 380, 5.2f};
@@ -377,7 +382,10 @@ std::string ScenesText() {
 
     // The oyster stands at depth 600, and its row of choices lies on the
     // floor in front of it (screen y 640 to 730, x 120 to 900): what is
-    // nearer than the oyster keeps out of that strip.
+    // nearer than the oyster keeps out of that strip, and the bubble springs
+    // stand behind it. The menu has no fish: a fish swims at depths 4 to
+    // 600 and heights 32 to 400, so any fish seen at the choices' rows is
+    // nearer than the oyster, at every scale of the scene.
     f.Begin("mainmenu", 1100);
     f.Fon("aquaBackA", 0);
     Light(f, 250, 24, 470, 110);
@@ -393,11 +401,8 @@ std::string ScenesText() {
     f.Algae(kWeed1, 980, 0, 260, 12);
     f.Algae(kWeed4, 760, 0, 480, 16);
     f.Algae(kWeed3, 310, 0, 640, 10);
-    f.Bubble(140, 0, 240, 1.4f, 500, 4000, 9000);
-    f.Bubble(880, 0, 400, 1.0f, 2500, 6000, 12000);
-    f.Fish("fish1", 0);
-    f.Fish("fish2", 0);
-    f.Fish("fish2", 6);
+    f.Bubble(140, 0, 680, 1.4f, 500, 4000, 9000);
+    f.Bubble(880, 0, 650, 1.0f, 2500, 6000, 12000);
     f.Tavril(512, 0, 700, 1.0f);
     f.Crab(960, 0, 80);
     f.Oyster();
@@ -406,7 +411,10 @@ std::string ScenesText() {
     // The map's pearls lie on a wide sandy floor (MapLevels.h); its scenery
     // stands at the sides, behind the pearls and in the gap the pearls
     // leave at the front left, and the octopus (which the map adds at
-    // x 112, depth 900) sits on the sand at the left.
+    // x 112, depth 900) sits on the sand at the left. The map has no fish:
+    // a fish seen over a pearl lying on the floor is above the floor there,
+    // so nearer than the pearl, and only pearls farther back than any fish
+    // swims would stay in sight, too small to find and click.
     f.Begin("map", kMapSceneScale);
     f.Fon("aquaBackA", 1024);
     Light(f, 420, 12, 250, 90);
@@ -418,29 +426,33 @@ std::string ScenesText() {
     f.Algae(kWeed1, 30, 0, 156, 12);
     f.Algae(kWeed3, 1000, 0, 400, 10);
     f.Bubble(60, 0, 700, 1.2f, 1000, 5000, 10000);
-    f.Fish("fish1", 0);
-    f.Fish("fish2", 5);
     f.End();
 
     // Drawn over the story comics and the help pages: no background and no
-    // scenery, only fish and bubbles passing in front of the pictures.
-    f.Begin("AquaIntro", 1200);
-    f.Bubble(40, 0, 300, 1.0f, 800, 5000, 9000);
-    f.Bubble(990, 0, 300, 1.0f, 3000, 5000, 9000);
+    // scenery, only fish passing in front of the pictures. Its scale keeps
+    // every fish, whole, below y 640, under the lowest caption and the
+    // lowest words of the help pages.
+    f.Begin("AquaIntro", 7000);
     f.Fish("fish1", 0);
     f.Fish("fish2", 4);
     f.End();
 
-    f.Begin("about", 1000);
-    f.Fon("aquaBackB", 1024);
-    Light(f, 600, -8, 480, 70);
-    RockWithShadow(f, kBoulder, kRockShadow, 860, 300, 1.1f, true);
-    f.Static(kShell, 200, 0, 60, 1.0f, true);
-    f.Algae(kWeed4, 120, 0, 380, 18);
-    f.Algae(kWeed3, 700, 0, 140, 10);
-    f.Bubble(180, 0, 420, 1.1f, 1500, 5000, 11000);
+    // The credits roll up the middle of the screen over this scene, the
+    // widest line from x 121 to 902, showing from the top down to y 700
+    // (where the lines fade in): its scenery and bubbles keep to the sides,
+    // its sun rays fall beside the roll, its caustic lies below it, and its
+    // fish, the small ones only, swim in a band along the foot of the
+    // screen.
+    f.Begin("about", kCreditsScale);
+    f.Fon("aquaBackB", 0);
+    Light(f, 1000, -20, 700, 120);
+    RockWithShadow(f, kBoulder, kRockShadow, 1060, 300, 1.1f, true);
+    f.Static(kShell, 60, 0, 60, 1.0f, true);
+    f.Algae(kWeed4, 50, 0, 380, 18);
+    f.Algae(kWeed3, 965, 0, 140, 10);
+    f.Bubble(30, 0, 420, 1.1f, 1500, 5000, 11000);
     f.Fish("fish2", 0);
-    f.Fish("fish1", 3);
+    f.Fish("fish2", 3);
     f.End();
 
     // The level scenes: each has every kind of entry but the oyster (the
@@ -565,7 +577,7 @@ bool AddAquariumContent(GameFolder& game, std::string* error) {
         const Mood& right;
     } backgrounds[] = {
         {"aquaBackA", "aqua_back_a.png", kMenuMood, kMapMood},
-        {"aquaBackB", "aqua_back_b.png", kIntroMood, kAboutMood},
+        {"aquaBackB", "aqua_back_b.png", kCreditsMood, kGrottoMood},
         {"aquaBackC", "aqua_back_c.png", kLagoonMood, kReefMood},
         {"aquaBackD", "aqua_back_d.png", kDeepMood, kKelpMood},
     };

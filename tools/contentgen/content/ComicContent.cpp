@@ -9,6 +9,7 @@
 // sends her to bring them back, level by level. She searches the cluttered
 // sea floor, outplays a greedy moray eel, dives into the sunken ship past its
 // octopus, and at last the whole reef shines again.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tools/contentgen/content/AquariumArt.h"
 #include "tools/contentgen/content/ComicArt.h"
 #include "tools/contentgen/content/Content.h"
+#include "tools/contentgen/content/HelpPages.h"
 
 namespace contentgen {
 
@@ -357,6 +359,49 @@ struct HelpFonts {
     RasterFont title, body;
 };
 
+// As the pages are painted and measured.
+bool MakeHelpFonts(HelpFonts* f, std::string* error) {
+    return RasteriseFont({"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", 52, 0xFF1E4E8A, 2, 0xFFFFFFFF},
+                         &f->title, error) &&
+           RasteriseFont({DefaultFontPath(false), 27, 0xFF10243A}, &f->body, error);
+}
+
+// The words of a help page: its title and introduction centred on the page,
+// each row's text beside its picture.
+struct HelpWords {
+    int x, y;
+    bool title;
+    TextAlign align;
+    const char* text;
+};
+
+constexpr int kHelpRowX = 250;
+
+const std::vector<HelpWords> kHelpWords[2] = {
+    {{kPageW / 2, 60, true, TextAlign::Centre, "How to play"},
+     {kPageW / 2, 140, false, TextAlign::Centre,
+      "Pick a shining pearl on the map to play its level.\nEach level is one of four games:"},
+     {kHelpRowX, 250, false, TextAlign::Left,
+      "Sea chains: drag a path through three or more\npieces of one kind to collect them."},
+     {kHelpRowX, 380, false, TextAlign::Left,
+      "Picture puzzle: drag the pieces onto the frame\nand turn them until the picture is whole."},
+     {kHelpRowX, 500, false, TextAlign::Left,
+      "Hidden things: find everything on the list in\nthe scene. Clicking at random costs time!"},
+     {kHelpRowX, 620, false, TextAlign::Left, "Oysters: open two shells at a time and\nfind the pairs hidden inside."}},
+    {{kPageW / 2, 60, true, TextAlign::Centre, "Cups, badges and keys"},
+     {kHelpRowX, 160, false, TextAlign::Left,
+      "Finish a level quickly for a gold cup; slower\nearns silver or bronze. Play without the clock\nand every level "
+      "gives bronze."},
+     {kHelpRowX, 310, false, TextAlign::Left,
+      "Dolphin, seahorse, sea star and turtle badges\nreward gold cups, high scores, long chains and\nsharp eyes. See "
+      "them on the map's statistics."},
+     {kHelpRowX, 460, false, TextAlign::Left,
+      "F1 shows the help in a sea-chain level. Escape\npauses a level and asks whether to leave it.\nAlt+F4 ends the "
+      "game."},
+     {kHelpRowX, 600, false, TextAlign::Left,
+      "Your progress is saved after every level, for\neach of up to ten players."}},
+};
+
 Image HelpPaper() {
     Image img(kPageW, kPageH, 0);
     FillRounded(img, 0, 0, kPageW, kPageH, 40, 0xFFF2CC6A, 0xFFB07A26);
@@ -365,42 +410,55 @@ Image HelpPaper() {
     return img;
 }
 
-void HelpRow(Image& img, const HelpFonts& f, int y, const std::string& text) {
-    PaintText(img, f.body, 250, y, text, TextAlign::Left);
+void PaintHelpWords(Image& img, const HelpFonts& f, int page) {
+    for (const HelpWords& w : kHelpWords[page]) PaintText(img, w.title ? f.title : f.body, w.x, w.y, w.text, w.align);
 }
 
 Image HelpPage1(const HelpFonts& f) {
     Image img = HelpPaper();
-    PaintText(img, f.title, kPageW / 2, 60, "How to play");
-    PaintText(img, f.body, kPageW / 2, 140, "Pick a shining pearl on the map to play its level.\nEach level is one of four games:");
     PieceBoard(img, 80, 250, 3, 2, 38, 3);
-    HelpRow(img, f, 250, "Sea chains: drag a path through three or more\npieces of one kind to collect them.");
     for (int i = 0; i < 3; ++i) PuzzlePiece(img, 100.0f + float(i) * 42, 400.0f + float(i % 2) * 20, 36, 0xFF5AB0E8);
-    HelpRow(img, f, 380, "Picture puzzle: drag the pieces onto the frame\nand turn them until the picture is whole.");
     Magnifier(img, 130, 520, 34);
-    HelpRow(img, f, 500, "Hidden things: find everything on the list in\nthe scene. Clicking at random costs time!");
     Shell(img, 110, 640, 28, 0xFFF2A6C0);
     Shell(img, 170, 640, 28, 0xFFF2A6C0);
-    HelpRow(img, f, 620, "Oysters: open two shells at a time and\nfind the pairs hidden inside.");
+    PaintHelpWords(img, f, 0);
     return img;
 }
 
 Image HelpPage2(const HelpFonts& f) {
     Image img = HelpPaper();
-    PaintText(img, f.title, kPageW / 2, 60, "Cups, badges and keys");
     for (int i = 0; i < 3; ++i)
         img.FillCircle(110.0f + float(i) * 44, 190, 18, i == 0 ? 0xFFF0B07A : i == 1 ? 0xFFE4E8EC : 0xFFFFE27A);
-    HelpRow(img, f, 160, "Finish a level quickly for a gold cup; slower\nearns silver or bronze. Play without the clock\nand every level gives bronze.");
     Starfish(img, 150, 340, 34, 0xFFF5902C);
-    HelpRow(img, f, 310, "Dolphin, seahorse, sea star and turtle badges\nreward gold cups, high scores, long chains and\nsharp eyes. See them on the map's statistics.");
     Key(img, 150, 490, 1.4f);
-    HelpRow(img, f, 460, "F1 shows the help in a sea-chain level. Escape\npauses a level and asks whether to leave it.\nAlt+F4 ends the game.");
     Pearl(img, 150, 620, 20, true);
-    HelpRow(img, f, 600, "Your progress is saved after every level, for\neach of up to ten players.");
+    PaintHelpWords(img, f, 1);
     return img;
 }
 
 }  // namespace
+
+bool HelpPageWords(std::vector<std::vector<room::Box>>* pages, std::string* error) {
+    HelpFonts f;
+    if (!MakeHelpFonts(&f, error)) return false;
+    pages->clear();
+    for (const std::vector<HelpWords>& words : kHelpWords) {
+        std::vector<room::Box>& boxes = pages->emplace_back();
+        for (const HelpWords& w : words) {
+            const RasterFont& font = w.title ? f.title : f.body;
+            const std::string text = w.text;
+            int lines = 0, widest = 0;
+            for (size_t start = 0; start <= text.size(); ++lines) {
+                const size_t end = std::min(text.find('\n', start), text.size());
+                widest = std::max(widest, PaintedTextWidth(font, text.substr(start, end - start)));
+                start = end + 1;
+            }
+            const float left = float(w.align == TextAlign::Centre ? w.x - widest / 2 : w.x);
+            boxes.push_back({left, float(w.y), left + float(widest), float(w.y + lines * font.lineHeight)});
+        }
+    }
+    return true;
+}
 
 bool AddComicContent(GameFolder& game, std::string* error) {
     Pages pages;
@@ -417,10 +475,7 @@ bool AddComicContent(GameFolder& game, std::string* error) {
     game.AddFile(Source::Image, "comix7.jpg", Final2Page(pages).EncodeJpeg(kJpegQuality));
 
     HelpFonts help;
-    if (!RasteriseFont({"/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", 52, 0xFF1E4E8A, 2, 0xFFFFFFFF},
-                       &help.title, error) ||
-        !RasteriseFont({DefaultFontPath(false), 27, 0xFF10243A}, &help.body, error))
-        return false;
+    if (!MakeHelpFonts(&help, error)) return false;
     game.AddPng(Source::Image, "help_page_01.png", HelpPage1(help));
     game.AddPng(Source::Image, "help_page_02.png", HelpPage2(help));
 

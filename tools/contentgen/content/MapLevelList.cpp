@@ -51,11 +51,15 @@ constexpr const char* kPattern =
 // The first pearl lies alone at the back on the right: there the crab,
 // coming from the front left of the screen where the map lets it in,
 // stops left of the pearl and small enough to leave it in sight.
-constexpr float kFirstX = 900.0f, kFirstY = 400.0f;
+//
+// A hovered pearl shows its level's name to its right (from 20 pixels
+// right of it, about 200 pixels for the longest names): no pearl lies so
+// far right that its name would run off the screen.
+constexpr float kFirstX = 790.0f, kFirstY = 400.0f;
 constexpr float kFrontY = 693.0f;  // the first row: its largest pearl ends its own size above the edge
 constexpr float kRowRise = 20.0f;  // from row to row
 constexpr float kRise = 14.0f;     // along a row, first place to last
-constexpr float kRowLeft = 110.0f, kRowRight = 900.0f;
+constexpr float kRowLeft = 110.0f, kRowRight = 790.0f;
 constexpr int kPlaces = 9;  // across a row; every other row has one fewer, set half a place aside
 
 // Screen areas where no pearl's point may lie (left, top, right, bottom):
@@ -66,7 +70,7 @@ struct Area {
     float x1, y1, x2, y2;
     bool Holds(float x, float y) const { return x > x1 && x < x2 && y > y1 && y < y2; }
 };
-constexpr Area kKeepClear[] = {{0, 355, 195, 530}, {190, 550, 420, 700}, {850, 425, 1024, 510}};
+constexpr Area kKeepClear[] = {{0, 355, 195, 530}, {190, 550, 420, 700}, {kFirstX - 50, 425, kFirstX + 124, 510}};
 
 float DepthOfScreenY(float y) { return (768.0f - y) * kMapSceneScale / 384.0f; }
 
