@@ -1,25 +1,37 @@
-// One frame of a match-3 level in the whole application on the headless
-// backend, while a scripted player keeps dragging the board's own paths:
-// the full first level with its cascades, effects and fallout, the lagoon
-// scene with its fish, and the HUD, updated and drawn into the recorder.
-// Every iteration is one turn of the real frame loop. Besides the mean, it
-// reports the median, the 99th percentile and the longest of the single
-// frames (in microseconds): a frame that stalls is a hitch the player sees
-// however good the mean is, and the goal is every frame under 1 ms.
-// Run from a Release build: bench_level_frame
+// One frame of a match-3 level in the whole application, while a scripted
+// player keeps dragging the board's own paths: the full first level with its
+// cascades, effects and fallout, the lagoon scene with its fish, and the HUD,
+// updated and drawn
+//   - into the headless recorder (the engine's own CPU cost),
+//   - on OpenGL offscreen (Mesa's software rasteriser; every frame ends with
+//     glFinish, so the drawing itself is timed).
+// Every iteration is one turn of the real frame loop, timed in CPU time of
+// the whole process (the rasteriser's threads included), so that other work
+// on the machine does not count. Besides the mean, it reports the median,
+// the 99th percentile and the longest of the single frames (in microseconds
+// of that CPU time): a frame that stalls is a hitch the player sees however
+// good the mean is, and the goal is every headless frame under 1 ms.
+// Run from a Release build: bench_level_frame; for the rasteriser's cost on
+// one thread, LP_NUM_THREADS=0 bench_level_frame --benchmark_filter=Gl
 #include <benchmark/benchmark.h>
 
+#include <epoxy/gl.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "../support/GlTestBackend.h"
 #include "engine/platform/TickCount.h"
+#include "engine/resources/druxMusicMgr.h"
 #include "engine/resources/druxResMgr.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
@@ -35,15 +47,20 @@
 
 namespace {
 
-using FrameClock = std::chrono::steady_clock;
+// CPU time of the whole process, in microseconds.
+double ProcessMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
+}
 
 // The lengths of single frames, from one frame's start to the next's.
 class FrameTimes {
 public:
     explicit FrameTimes(size_t frames) { lengths_.reserve(frames); }
     void FrameStarts() {
-        const FrameClock::time_point now = FrameClock::now();
-        if (started_) lengths_.push_back(std::chrono::duration<double, std::micro>(now - last_).count());
+        const double now = ProcessMicroseconds();
+        if (started_) lengths_.push_back(now - last_);
         last_ = now;
         started_ = true;
     }
@@ -59,26 +76,71 @@ public:
 
 private:
     std::vector<double> lengths_;
-    FrameClock::time_point last_;
+    double last_ = 0;
     bool started_ = false;
+};
+
+// What the scripted player needs of a backend: events at given times, and
+// the end of each frame's work.
+class PlayedBackend {
+public:
+    virtual ~PlayedBackend() = default;
+    virtual void QueueEvent(uint32_t atMs, const sys::Event& e) = 0;
+    // Called at the start of every frame's update.
+    virtual void FrameStarts() = 0;
+    // Called after every frame's drawing.
+    virtual void FrameDrawn() = 0;
+};
+
+class PlayedHeadless final : public PlayedBackend {
+public:
+    explicit PlayedHeadless(sys::HeadlessBackend& backend) : backend_(backend) {}
+    void QueueEvent(uint32_t atMs, const sys::Event& e) override { backend_.QueueEvent(atMs, e); }
+    void FrameStarts() override {
+        // The record is the test backend's, not the game's: no vertex
+        // copies, and forgotten every frame, so that once the largest
+        // frame has been seen its buffers no longer grow while timed.
+        backend_.Recorder()->KeepVertices(false);
+        backend_.Recorder()->ForgetRecord();
+    }
+    void FrameDrawn() override {}
+
+private:
+    sys::HeadlessBackend& backend_;
+};
+
+// The GL test backend takes events as they come: they are handed over once
+// the clock reaches their time, and the frame after takes them.
+class PlayedGl final : public PlayedBackend {
+public:
+    explicit PlayedGl(test::GlTestBackend& backend) : backend_(backend) {}
+    void QueueEvent(uint32_t atMs, const sys::Event& e) override {
+        const auto later = std::find_if(due_.begin(), due_.end(), [&](const auto& d) { return d.first > atMs; });
+        due_.insert(later, {atMs, e});
+    }
+    void FrameStarts() override {
+        while (!due_.empty() && due_.front().first <= DruxTickCount()) {
+            backend_.events.push_back(due_.front().second);
+            due_.pop_front();
+        }
+    }
+    void FrameDrawn() override { glFinish(); }
+
+private:
+    test::GlTestBackend& backend_;
+    std::deque<std::pair<uint32_t, sys::Event>> due_;
 };
 
 // The application opening the first level as the map does, then playing it.
 class PlayingApp : public CApp {
 public:
-    PlayingApp(sys::HeadlessBackend& backend, benchmark::State& state)
+    PlayingApp(PlayedBackend& backend, benchmark::State& state)
         : backend_(backend), state_(state), times_(static_cast<size_t>(state.max_iterations)) {}
 
     bool Update(float dt) override {
         ++frames_;
-        if (frames_ == 1) {
-            // The record is the test backend's, not the game's: no vertex
-            // copies, and forgotten every frame, so that once the largest
-            // frame has been seen its buffers no longer grow while timed.
-            backend_.Recorder()->KeepVertices(false);
-            OpenFirstLevel();
-        }
-        backend_.Recorder()->ForgetRecord();
+        if (frames_ == 1) OpenFirstLevel();
+        backend_.FrameStarts();
         if (frames_ == 2) Click(20, 740);  // the start banner
         const bool playing = game->state == GAMESTATE_PLAYING && game->match3->IsRunning();
         if (!measuring_ && !playing) return CApp::Update(dt) || frames_ > 600;
@@ -87,12 +149,24 @@ public:
         if (!state_.KeepRunning()) return true;
         if (DruxTickCount() >= busyUntil_) {
             const std::vector<test::ScreenPoint> path = test::NextMatch3Drag(*game->match3);
-            if (!path.empty()) Drag(path);
+            if (!path.empty()) {
+                Drag(path);
+                ++drags_;
+            }
         }
         return CApp::Update(dt);
     }
+    bool Draw() override {
+        const bool quit = CApp::Draw();
+        backend_.FrameDrawn();
+        return quit;
+    }
     bool Measured() const { return measuring_; }
-    void Report() { times_.Report(state_); }
+    void Report() {
+        times_.Report(state_);
+        // The moves the player made while timed: none would mean no play.
+        state_.counters["drags"] = drags_;
+    }
 
 private:
     void OpenFirstLevel() {
@@ -127,15 +201,19 @@ private:
         busyUntil_ = t + 50;
     }
 
-    sys::HeadlessBackend& backend_;
+    PlayedBackend& backend_;
     benchmark::State& state_;
     int frames_ = 0;
     bool measuring_ = false;
     uint32_t busyUntil_ = 0;
+    int drags_ = 0;
     FrameTimes times_;
 };
 
-void MatchThreeLevelFrame(benchmark::State& state) {
+// Runs the application on its backend in a game folder of the generated
+// content, playing the first level for the benchmark's iterations.
+template <typename PlayOn>
+void PlayFirstLevel(benchmark::State& state, PlayOn playOn) {
     namespace fs = std::filesystem;
     std::string pattern = (fs::temp_directory_path() / "tavril-bench-XXXXXX").string();
     const fs::path root = ::mkdtemp(pattern.data());
@@ -148,19 +226,51 @@ void MatchThreeLevelFrame(benchmark::State& state) {
     const fs::path previous = fs::current_path();
     fs::current_path(root);
     setenv("XDG_DATA_HOME", (root / "appdata").c_str(), 1);
-    {
-        test::HeadlessPlatform platform;
-        platform.backend().SetDesktopSize(1024, 768);
-        PlayingApp app(platform.backend(), state);
+    playOn([&](PlayedBackend& backend) {
+        PlayingApp app(backend, state);
         app.Run(nullptr, "Tavril");
         if (!app.Measured()) state.SkipWithError("the level never started");
         app.Report();
-    }
+    });
     fs::current_path(previous);
     std::error_code ignored;
     fs::remove_all(root, ignored);
 }
+
+template <typename Play>
+void OnHeadless(Play play) {
+    test::HeadlessPlatform platform;
+    platform.backend().SetDesktopSize(1024, 768);
+    PlayedHeadless backend(platform.backend());
+    play(backend);
+    // The application leaves its music manager to the program's end.
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
+}
+
+template <typename Play>
+void OnGl(Play play) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto* drux = static_cast<DRUX_Impl*>(AcquireDrux(1));
+    auto gl = std::make_unique<test::GlTestBackend>(1024, 768);
+    PlayedGl backend(*gl);
+    drux->UseBackend(std::move(gl));
+    play(backend);
+    delete gMusicMgr;
+    gMusicMgr = nullptr;
+    drux->DropRef();
+}
+
+void MatchThreeLevelFrame(benchmark::State& state) {
+    PlayFirstLevel(state, [](auto play) { OnHeadless(play); });
+}
+void GlMatchThreeLevelFrame(benchmark::State& state) {
+    PlayFirstLevel(state, [](auto play) { OnGl(play); });
+}
+
 // Ten seconds of play at 60 frames a second: the level is not won sooner.
-BENCHMARK(MatchThreeLevelFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MatchThreeLevelFrame)->Iterations(600)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
+// On the software rasteriser five seconds tell as much.
+BENCHMARK(GlMatchThreeLevelFrame)->Iterations(300)->Unit(benchmark::kMicrosecond)->MeasureProcessCPUTime();
 
 }  // namespace

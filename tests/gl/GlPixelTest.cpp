@@ -206,8 +206,9 @@ TEST_F(GlRender, PaddedAreaOfAnImageIsTransparent) {
 
 // A loaded image keeps only its own texels on the device, yet it must sample
 // exactly as its whole power-of-two surface with transparent padding does:
-// filtered at the image's edges, repeated across the surface's seams, read
-// back through a lock, and written into its padding. The reference is a
+// filtered at the image's edges, repeated across the surface's seams, drawn
+// within its first repeat and beyond it, read back through a lock, and
+// written into its padding. The reference is a
 // blank texture of the surface's size holding the same padded texels. The
 // rasteriser filters the two storages along different paths, whose weights
 // round apart by up to 2 of 255 on a few pixels; point sampling is exact.
@@ -241,30 +242,62 @@ TEST_F(GlRender, AnImageSamplesAsItsPaddedSurface) {
         }
         Api()->UnlockTexturePixels(image);
 
-        // Each texture over 150 x 150 pixels with coordinates from -1.3 to
-        // 2.7: three repeats of the surface, seams and padding included, each
-        // in the same place so that both see the same coordinates.
-        const auto drawn = [&](TextureHandle t) {
+        // Frames of quads 150 x 150 pixels, each drawn in the same place with
+        // either texture so that both see the same coordinates: draws that
+        // stay within the surface's first repeat, and draws that leave it
+        // (the seams of three repeats, and the whole surface once, whose
+        // last pixels filter across the seam into the next repeat's image),
+        // alone and one after another in a frame, the blend mode telling
+        // their batches apart.
+        struct Draw {
+            float u0, v0, u1, v1;
+            int blend;
+            uint32_t colour;
+        };
+        const float imageU = float(c.w) / float(sw), imageV = float(c.h) / float(sh);
+        const float halfU = 0.5f / float(sw), halfV = 0.5f / float(sh);
+        const Draw seams{-1.3f, -1.3f, 2.7f, 2.7f, 2, kWhite}, surface{0, 0, 1, 1, 2, kWhite},
+            inImage{0, 0, imageU, imageV, 2, kWhite}, firstRepeat{-halfU, -halfV, 1 - halfU, 1 - halfV, 2, kWhite},
+            seamsAdded{seams.u0, seams.v0, seams.u1, seams.v1, 3, 0xFF402010},
+            firstRepeatAdded{firstRepeat.u0, firstRepeat.v0, firstRepeat.u1, firstRepeat.v1, 3, 0xFF104020};
+        const struct Frame {
+            const char* what;
+            std::vector<Draw> draws;
+        } frames[] = {
+            {"across three repeats", {seams}},
+            {"the whole surface once", {surface}},
+            {"the image alone", {inImage}},
+            {"the first repeat to half a texel", {firstRepeat}},
+            {"the image, the seams added, the first repeat added", {inImage, seamsAdded, firstRepeatAdded}},
+        };
+        constexpr int kSide = 150, kGap = 10;
+        const auto drawn = [&](TextureHandle t, const Frame& frame) {
             EXPECT_TRUE(Api()->BeginDraw(nullptr));
             Api()->ClearTarget(kBlue);
-            QuadRecord q = Quad(t, 2, 100, 100, 150, 150, kWhite);
-            const float u[4] = {-1.3f, 2.7f, 2.7f, -1.3f}, v[4] = {-1.3f, -1.3f, 2.7f, 2.7f};
-            for (int k = 0; k < 4; ++k) {
-                q.v[k].u = u[k];
-                q.v[k].v = v[k];
+            for (size_t i = 0; i < frame.draws.size(); ++i) {
+                const Draw& d = frame.draws[i];
+                QuadRecord q = Quad(t, d.blend, float(100 + int(i) * (kSide + kGap)), 100, kSide, kSide, d.colour);
+                const float u[4] = {d.u0, d.u1, d.u1, d.u0}, v[4] = {d.v0, d.v0, d.v1, d.v1};
+                for (int k = 0; k < 4; ++k) {
+                    q.v[k].u = u[k];
+                    q.v[k].v = v[k];
+                }
+                Api()->DrawQuad(&q);
             }
-            Api()->DrawQuad(&q);
             Api()->EndDraw();
-            return Read(100, 100, 150, 150);
+            return Read(100, 100, 3 * (kSide + kGap), kSide);
         };
         const auto compare = [&](const char* what) {
-            const auto a = drawn(image), b = drawn(whole);
-            int differing = 0;
-            for (size_t i = 0; i < a.size() && differing < 5; ++i) {
-                if (!NearColour(a[i], b[i], 2)) {
-                    ++differing;
-                    ADD_FAILURE() << c.w << "x" << c.h << " " << what << " at " << i % 150 << "," << i / 150 << ": "
-                                  << NearColour(a[i], b[i], 2).message();
+            for (const Frame& frame : frames) {
+                const auto a = drawn(image, frame), b = drawn(whole, frame);
+                int differing = 0;
+                for (size_t i = 0; i < a.size() && differing < 5; ++i) {
+                    if (!NearColour(a[i], b[i], 2)) {
+                        ++differing;
+                        const int width = 3 * (kSide + kGap);
+                        ADD_FAILURE() << c.w << "x" << c.h << " " << what << ", " << frame.what << ", at "
+                                      << i % width << "," << i / width << ": " << NearColour(a[i], b[i], 2).message();
+                    }
                 }
             }
         };

@@ -34,6 +34,25 @@ struct GlBuffer final : GpuBuffer {
     GlBufferName name;
 };
 
+// Whether sampling the stored texels alone reads, for every coordinate of
+// these vertices, what the whole surface would: where the texture is stored
+// short of its surface, within [-half texel, 1 - half texel] of the surface.
+// There filtering meets the image's texels and the padding's (the sampler's
+// transparent border) as the surface's first repeat does; a coordinate past
+// it can reach the image's texels of the next repeat. Interpolation keeps a
+// primitive's coordinates between its vertices'.
+bool StaysInFirstRepeat(const GlTexture& t, const VertexRecord* vertices, int count) {
+    const bool paddedX = t.PaddedX(), paddedY = t.PaddedY();
+    if (!paddedX && !paddedY) return true;
+    const float halfX = 0.5f / float(t.width), halfY = 0.5f / float(t.height);
+    const auto within = [](float c, float half) { return c >= -half && c <= 1.0f - half; };
+    for (int i = 0; i < count; ++i) {
+        if (paddedX && !within(vertices[i].u, halfX)) return false;
+        if (paddedY && !within(vertices[i].v, halfY)) return false;
+    }
+    return true;
+}
+
 GLenum InternalFormat(TexelFormat format) {
     switch (format) {
         case TexelFormat::Xrgb8: return GL_RGB8;
@@ -120,15 +139,17 @@ private:
     GpuRect ToGl(const GpuRect& r) const { return {r.x, target_ ? r.y : TargetHeight() - r.y - r.h, r.w, r.h}; }
     void ApplyViewport();
     void UseVertexArray(GLuint vao);
-    void FlushUniforms();
+    // Makes the plain or the wrapping program current with this draw's
+    // transform, texture storage and colour operation.
+    void UseProgram(bool wrapsStored);
     void RebindDrawnTexture() const;
     void RebindTarget() const;
     // A texture object of w x h that stores its top-left storedW x storedH
     // texels (texels, or zeros when null; nothing yet for a compressed one).
     std::unique_ptr<GlTexture> MakeTexture(int w, int h, TexelFormat format, int levels, int storedW, int storedH,
                                            const uint32_t* texels);
-    // The sampler and the coordinate mapping for how the texture is stored.
-    void UseStorageOf(const GlTexture* texture);
+    // The sampler for how the texture is stored.
+    void UseSamplerOf(const GlTexture* texture);
     // The stored texels of level 0, imageW x imageH words.
     std::vector<uint32_t> ReadStored(const GlTexture& texture) const;
     // From then on the texture object holds its whole surface.
@@ -136,7 +157,8 @@ private:
 
     SDL_Window* window_;
     GlContext context_;  // deleted last
-    GlBatchProgram program_;
+    GlBatchProgram plainProgram_, wrappingProgram_;
+    GlBatchProgram* program_ = nullptr;  // the current one
     GlVertexArrayName batchVao_, bufferVao_;
     GlBufferName batchVbo_, quadIbo_;
     // One sampler per kind of padding, indexed by PaddedX | PaddedY << 1: a
@@ -158,13 +180,16 @@ private:
     bool colourAdd_ = false;
     Matrix4 transforms_[3];
     bool transformDirty_ = true;
-    int uploadedTextured_ = -1, uploadedColourAdd_ = -1;
+    // World x view x projection as the programs take it, and which of its
+    // values that is: each program uploads it when it has an older one.
+    Matrix4 transform_;
+    unsigned transformVersion_ = 0;
 };
 
 bool GlDevice::Init() {
     if (!context_.Get() || SDL_GL_MakeCurrent(window_, context_.Get()) != 0) return false;
     if (epoxy_gl_version() < 33) return false;
-    if (!program_.Build()) return false;
+    if (!plainProgram_.Build(false) || !wrappingProgram_.Build(true)) return false;
     ClearErrors();
 
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
@@ -177,8 +202,6 @@ bool GlDevice::Init() {
     viewport_ = {0, 0, screenW_, screenH_};
 
     for (Matrix4& m : transforms_) m = MatrixIdentity();
-    glUseProgram(program_.Id());
-    glUniform1i(program_.sampler, 0);
     glActiveTexture(GL_TEXTURE0);
 
     const GLfloat transparent[4] = {0, 0, 0, 0};
@@ -189,7 +212,7 @@ bool GlDevice::Init() {
         glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, (kind & 2) ? GL_CLAMP_TO_BORDER : GL_REPEAT);
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, transparent);
     }
-    UseStorageOf(nullptr);
+    UseSamplerOf(nullptr);
     SetLinearFilter(true);
 
     // The batch: one buffer refilled at each flush, the vertex laid out as the
@@ -240,18 +263,12 @@ void GlDevice::RebindDrawnTexture() const { glBindTexture(GL_TEXTURE_2D, texture
 
 void GlDevice::RebindTarget() const { glBindFramebuffer(GL_FRAMEBUFFER, target_ ? target_->fbo.Get() : 0); }
 
-void GlDevice::UseStorageOf(const GlTexture* texture) {
+void GlDevice::UseSamplerOf(const GlTexture* texture) {
     const int kind = texture ? (texture->PaddedX() ? 1 : 0) | (texture->PaddedY() ? 2 : 0) : 0;
     if (kind != boundSampler_) {
         glBindSampler(0, samplers_[kind].Get());
         boundSampler_ = kind;
     }
-    if (!texture) return;
-    // A scale of 0 leaves a dimension stored whole to the sampler.
-    const float scaleX = texture->PaddedX() ? float(texture->width) / float(texture->storedW) : 0.0f;
-    const float scaleY = texture->PaddedY() ? float(texture->height) / float(texture->storedH) : 0.0f;
-    glUniform2f(program_.storedScale, scaleX, scaleY);
-    glUniform2f(program_.halfTexel, 0.5f / float(texture->width), 0.5f / float(texture->height));
 }
 
 std::unique_ptr<GpuTexture> GlDevice::CreateTexture(int w, int h, TexelFormat format, int levels,
@@ -312,7 +329,7 @@ void GlDevice::StoreWholeSurface(GlTexture& texture) {
     RebindDrawnTexture();
     texture.storedW = texture.width;
     texture.storedH = texture.height;
-    if (texture_ == &texture) UseStorageOf(&texture);
+    if (texture_ == &texture) UseSamplerOf(&texture);
 }
 
 void GlDevice::WriteTexels(GpuTexture& texture, int x, int y, int w, int h, const uint32_t* texels, int pitch) {
@@ -441,7 +458,7 @@ void GlDevice::SetLinearFilter(bool linear) {
 void GlDevice::BindTexture(GpuTexture* texture) {
     texture_ = static_cast<const GlTexture*>(texture);
     RebindDrawnTexture();
-    UseStorageOf(texture_);
+    UseSamplerOf(texture_);
 }
 
 void GlDevice::SetTransform(GpuTransform which, const Matrix4& m) {
@@ -465,33 +482,35 @@ void GlDevice::UseVertexArray(GLuint vao) {
     vao_ = vao;
 }
 
-void GlDevice::FlushUniforms() {
+void GlDevice::UseProgram(bool wrapsStored) {
+    GlBatchProgram* const program = wrapsStored ? &wrappingProgram_ : &plainProgram_;
+    if (program != program_) {
+        glUseProgram(program->Id());
+        program_ = program;
+    }
     if (transformDirty_) {
         Matrix4 m = MatrixMultiply(transforms_[static_cast<int>(GpuTransform::World)],
                                    transforms_[static_cast<int>(GpuTransform::View)]);
         m = MatrixMultiply(m, transforms_[static_cast<int>(GpuTransform::Projection)]);
         m = MatrixMultiply(m, kDepthToGl);
         if (target_) m = MatrixMultiply(m, kFlipY);
-        // Row-major storage read as rows (transpose = true): the shader then
-        // multiplies the row vector by the matrix, exactly as written.
-        glUniformMatrix4fv(program_.transform, 1, GL_TRUE, &m.m[0][0]);
+        transform_ = m;
+        ++transformVersion_;
         transformDirty_ = false;
     }
-    const int textured = texture_ ? 1 : 0;
-    if (textured != uploadedTextured_) {
-        glUniform1i(program_.textured, textured);
-        uploadedTextured_ = textured;
-    }
-    const int add = colourAdd_ ? 1 : 0;
-    if (add != uploadedColourAdd_) {
-        glUniform1i(program_.colourAdd, add);
-        uploadedColourAdd_ = add;
+    program->SetTransform(transform_, transformVersion_);
+    program->SetTextured(texture_ != nullptr);
+    program->SetColourAdd(colourAdd_);
+    if (texture_) {
+        const GlTexture& t = *texture_;
+        program->SetStorage(float(t.width) / float(t.storedW), float(t.height) / float(t.storedH),
+                            0.5f / float(t.width), 0.5f / float(t.height));
     }
 }
 
 void GlDevice::DrawBatch(GpuPrimitive primitive, const VertexRecord* vertices, int vertexCount, int primitives) {
     UseVertexArray(batchVao_.Get());
-    FlushUniforms();
+    UseProgram(texture_ && !StaysInFirstRepeat(*texture_, vertices, vertexCount));
     glBindBuffer(GL_ARRAY_BUFFER, batchVbo_.Get());
     // A fresh store each flush: the driver need not wait for the last draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexCount) * sizeof(VertexRecord), vertices, GL_STREAM_DRAW);
@@ -526,7 +545,8 @@ void GlDevice::WriteBuffer(GpuBuffer& buffer, const void* data, size_t bytes) {
 void GlDevice::DrawBuffer(GpuPrimitive primitive, GpuBuffer& vertices, const VertexLayout& layout, int vertexCount,
                           int) {
     UseVertexArray(bufferVao_.Get());
-    FlushUniforms();
+    // The buffer's coordinates are not at hand: any may leave the first repeat.
+    UseProgram(texture_ && layout.uvOffset >= 0 && (texture_->PaddedX() || texture_->PaddedY()));
     glBindBuffer(GL_ARRAY_BUFFER, static_cast<GlBuffer&>(vertices).name.Get());
     glEnableVertexAttribArray(kAttribPosition);
     glVertexAttribPointer(kAttribPosition, 3, GL_FLOAT, GL_FALSE, layout.stride, nullptr);
