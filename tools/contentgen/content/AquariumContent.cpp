@@ -383,9 +383,14 @@ std::string ScenesText() {
     // The oyster stands at depth 600, and its row of choices lies on the
     // floor in front of it (screen y 640 to 730, x 120 to 900): what is
     // nearer than the oyster keeps out of that strip, and the bubble springs
-    // stand behind it. The menu has no fish: a fish swims at depths 4 to
-    // 600 and heights 32 to 400, so any fish seen at the choices' rows is
-    // nearer than the oyster, at every scale of the scene.
+    // stand behind it. The menu has no fish. A fish starts nearer than the
+    // oyster (depth 4 to 600) and is turned back whenever it swims beyond
+    // 600, so it is drawn after the menu nearly all the time (deeper only
+    // in one frame of eight to twenty); and as it wanders (heights 32 to
+    // 400, across the whole width) its screen height runs from the floor at
+    // the front, below the choices, to above them. Every fish thus crosses
+    // the choices in front of the menu, at every scale that keeps them on
+    // the screen (a scale moves the oyster, and the choices with it).
     f.Begin("mainmenu", 1100);
     f.Fon("aquaBackA", 0);
     Light(f, 250, 24, 470, 110);
@@ -414,7 +419,11 @@ std::string ScenesText() {
     // x 112, depth 900) sits on the sand at the left. The map has no fish:
     // a fish seen over a pearl lying on the floor is above the floor there,
     // so nearer than the pearl, and only pearls farther back than any fish
-    // swims would stay in sight, too small to find and click.
+    // swims would stay in sight, too small to find and click. Nor can fish
+    // keep to the water above the pearls' rows: at this scale no fish
+    // swims higher on the screen than about y 430, among the rows, and a
+    // scale that lifted every fish above them would lift most of them out
+    // of sight at the top.
     f.Begin("map", kMapSceneScale);
     f.Fon("aquaBackA", 1024);
     Light(f, 420, 12, 250, 90);
