@@ -6,8 +6,14 @@ unsigned char* DRUX_Impl::ReadWholeFile(const char* name, int* size) { return fi
 
 void DRUX_Impl::FreeFileData(unsigned char* data) { SearchPath::Free(data); }
 
-bool DRUX_Impl::MountSource(const char* path, bool listOnly) { return files_.Mount(path, listOnly); }
+bool DRUX_Impl::MountSource(const char* path, bool listOnly) {
+    render_.ForgetImageNames();
+    return files_.Mount(path, listOnly);
+}
 
-void DRUX_Impl::UnmountSource(const char* path) { files_.Unmount(path); }
+void DRUX_Impl::UnmountSource(const char* path) {
+    render_.ForgetImageNames();
+    files_.Unmount(path);
+}
 
 void DRUX_Impl::UnmountAllSources() { files_.UnmountAll(); }

@@ -108,7 +108,10 @@ public:
     virtual TextureHandle DrawTargetTexture(DrawTarget* target) = 0;
     virtual TextureHandle CreateBlankTexture(int w, int h) = 0;
     // size 0: nameOrData is a file name read through the search sources;
-    // otherwise it points at size bytes of image data in memory.
+    // otherwise it points at size bytes of image data in memory. A name read
+    // again while a texture read by it is held (with the same mipmap choice)
+    // gives that texture again, so every load is given back by one
+    // ReleaseTexture and nobody writes into a picture read by name.
     virtual TextureHandle LoadImageTexture(const void* nameOrData, int size, bool mipmaps) = 0;
     virtual void ReleaseTexture(TextureHandle texture) = 0;
     virtual int TextureWidth(TextureHandle texture, bool asLoaded) = 0;

@@ -2,11 +2,17 @@
 // loads, and a frame of a level scene is exactly each object's own drawing,
 // shadows first, back to front.
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
 
 #include "aquarium/BubbleObj.h"
 #include "aquarium/DepthToScreen.h"
+#include "aquarium/FishObj.h"
 #include "aquarium/cAquarium.h"
+#include "engine/draw/druxAnimZOT.h"
 #include "engine/draw/druxSprite.h"
+#include "engine/draw/kuxModel.h"
 #include "engine/platform/sys/headless/RecordingDevice.h"
 #include "support/GameContent.h"
 #include "support/HeadlessEngine.h"
@@ -122,6 +128,32 @@ TEST_F(GeneratedScene, AFrameIsEachObjectsDrawingShadowsFirstBackToFront) {
     for (AquaObj* o : scene.objects) fish += o->Kind() == AQUA_KIND_FISH;
     EXPECT_EQ(fish, 8);
     EXPECT_GT(triangles, size_t(fish) * 50) << "every fish's body";
+}
+
+TEST_F(GeneratedScene, TheMainMenuHoldsEachPictureOnce) {
+    test::GameContent content;
+    ASSERT_TRUE(content.ok) << content.error;
+    cAquarium scene;
+    scene.LoadAquarium("mainmenu");
+    std::map<std::string, std::set<TextureHandle>> skins;
+    int fish = 0;
+    for (AquaObj* o : scene.objects) {
+        if (o->Kind() != AQUA_KIND_FISH) continue;
+        ++fish;
+        for (const KuxMaterial& m : static_cast<FishObj*>(o)->model->Materials()) skins[m.name].insert(m.texture);
+    }
+    EXPECT_GT(fish, int(skins.size())) << "fish of one model in the scene";
+    for (const auto& [name, textures] : skins) {
+        EXPECT_EQ(textures.size(), 1u) << name << " is one texture for every fish";
+        EXPECT_EQ(textures.count(nullptr), 0u) << name;
+    }
+
+    // The oyster's sheet is both the shell's pictures and the closed shell's texture.
+    const druxAnimZOT* shell = gResMgr->ZOTByName("oyster");
+    ASSERT_NE(shell, nullptr);
+    ASSERT_GT(shell->pictures.Count(), 0);
+    EXPECT_NE(shell->pictures.Get(0), nullptr);
+    EXPECT_EQ(shell->pictures.Get(0), gResMgr->TextureByName("oysterTex"));
 }
 
 }  // namespace

@@ -427,3 +427,93 @@ TEST_F(HeadlessRender, ImagesAndTextureObjectsLoadByNameThroughTheSearchSources)
     Api()->UnmountSource(folder.c_str());
     std::filesystem::remove_all(folder);
 }
+
+namespace {
+
+// A folder with one picture file, mounted for the test's life.
+class PictureFolder {
+public:
+    PictureFolder(c_DRUX* api, const std::string& name, const std::vector<uint8_t>& png)
+        : api_(api), folder_(std::string(TAVRIL_BINARY_DIR) + "/" + name) {
+        std::filesystem::create_directories(folder_);
+        Write(png);
+        api_->MountSource(folder_.c_str(), false);
+    }
+    ~PictureFolder() {
+        api_->UnmountSource(folder_.c_str());
+        std::filesystem::remove_all(folder_);
+    }
+    void Write(const std::vector<uint8_t>& png) const {
+        std::ofstream(folder_ + "/shared.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+private:
+    c_DRUX* api_;
+    std::string folder_;
+};
+
+uint32_t Grey(int, int) { return 0xFF808080u; }
+
+}  // namespace
+
+TEST_F(HeadlessRender, APictureReadByNameIsOneTextureUntilItsLastLoadIsReleased) {
+    Open();
+    const PictureFolder folder(Api(), "render-shared", MakePng(20, 10, Pattern));
+    const int live = Rec().LiveTextures();
+    const TextureHandle first = Api()->LoadImageTexture("shared.png", 0, false);
+    const TextureHandle second = Api()->LoadImageTexture("shared.png", 0, false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(Rec().LiveTextures(), live + 1);
+
+    const TextureHandle withChain = Api()->LoadImageTexture("shared.png", 0, true);
+    const auto png = MakePng(20, 10, Pattern);
+    const TextureHandle fromData = Load(Api(), png);
+    EXPECT_NE(withChain, first) << "a mip chain is a texture of its own";
+    EXPECT_NE(Load(Api(), png), fromData) << "pictures in memory are never shared";
+    EXPECT_EQ(Rec().LiveTextures(), live + 4);
+
+    Api()->ReleaseTexture(first);
+    EXPECT_EQ(Api()->TextureWidth(second, true), 20) << "the second load still holds it";
+    ASSERT_TRUE(Api()->BeginDraw(nullptr));
+    const QuadRecord q = Quad(second, 2);
+    Api()->DrawQuad(&q);
+    Api()->EndDraw();
+    ASSERT_FALSE(Rec().Draws().empty());
+    EXPECT_EQ(Rec().Draws().back().texture, second);
+
+    Api()->ReleaseTexture(second);
+    EXPECT_EQ(Api()->TextureWidth(second, false), 0);
+    EXPECT_EQ(Rec().LiveTextures(), live + 3);
+    folder.Write(MakePng(40, 10, Pattern));
+    const TextureHandle again = Api()->LoadImageTexture("shared.png", 0, false);
+    EXPECT_EQ(Api()->TextureWidth(again, true), 40) << "once released, the name reads the file again";
+}
+
+TEST_F(HeadlessRender, APictureWrittenIntoOrReadBeforeTheSourcesChangedIsNotHandedOutAgain) {
+    Open();
+    const PictureFolder folder(Api(), "render-unshared", MakePng(8, 8, Pattern));
+    const TextureHandle written = Api()->LoadImageTexture("shared.png", 0, false);
+    ASSERT_NE(written, nullptr);
+    uint32_t* p = Api()->LockTexturePixels(written, true, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    Api()->UnlockTexturePixels(written);
+    EXPECT_EQ(Api()->LoadImageTexture("shared.png", 0, false), written) << "a read-only lock changes nothing";
+
+    p = Api()->LockTexturePixels(written, false, 0, 0, 0, 0);
+    ASSERT_NE(p, nullptr);
+    p[0] = 0xFF0000FFu;
+    Api()->UnlockTexturePixels(written);
+    const TextureHandle fresh = Api()->LoadImageTexture("shared.png", 0, false);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, written);
+    EXPECT_EQ((*Rec().Texels(fresh))[0], Pattern(0, 0)) << "the file's picture, not what was written";
+    EXPECT_EQ((*Rec().Texels(written))[0], 0xFF0000FFu);
+
+    const PictureFolder other(Api(), "render-unshared-other", MakePng(8, 8, Grey));
+    const TextureHandle shadowing = Api()->LoadImageTexture("shared.png", 0, false);
+    ASSERT_NE(shadowing, nullptr);
+    EXPECT_NE(shadowing, fresh) << "a newer source may hold another file of that name";
+    EXPECT_EQ((*Rec().Texels(shadowing))[0], Grey(0, 0));
+}

@@ -185,9 +185,10 @@ std::vector<uint8_t> Image::EncodePng() const {
         rgba[i * 4 + 3] = uint8_t(px_[i] >> 24);
     }
     std::vector<uint8_t> out;
-    // One filter for every row (Paeth suits gradients and flat shapes alike)
-    // instead of trying all five on each.
-    stbi_write_force_png_filter = 4;
+    // No filter on any row: the game decodes its pictures while it starts and
+    // loads, and undoing a Paeth filter row by row cost it more than inflating;
+    // pictures of flat shapes and smooth edges also pack smaller unfiltered.
+    stbi_write_force_png_filter = 0;
     stbi_write_png_to_func(
         [](void* ctx, void* data, int size) {
             auto* o = static_cast<std::vector<uint8_t>*>(ctx);

@@ -109,6 +109,7 @@ void Renderer::ReleaseDevice() {
     texture_ = nullptr;
     for (auto& object : texObjects_) object->Forget();
     textures_.clear();
+    imagesByName_.clear();
     targets_.clear();
     buffers_.clear();
     gpu_ = nullptr;

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -90,8 +91,15 @@ public:
 
     // --- textures ---
     TextureHandle CreateBlankTexture(int w, int h);
+    // A picture read by a file name that a live texture was read by, with the
+    // same mipmap choice, is that texture again: each load takes a reference
+    // and each ReleaseTexture gives one back, the last freeing it. Pictures
+    // in memory, and a texture once written into, are never shared.
     TextureHandle LoadImageTexture(const void* nameOrData, int size, bool mipmaps);
     void ReleaseTexture(TextureHandle texture);
+    // What a name reads may change with the search sources: later loads read
+    // the file again. Textures already loaded stay as they are.
+    void ForgetImageNames() { imagesByName_.clear(); }
     int TextureWidth(TextureHandle texture, bool asLoaded) const;
     int TextureHeight(TextureHandle texture, bool asLoaded) const;
     // A CPU copy of level 0 whose rows are surface width x 4 bytes apart
@@ -135,6 +143,8 @@ private:
         std::unique_ptr<GpuTexture> texture;  // null for a target's colour: the target owns it
         TextureOwner owner = TextureOwner::Image;
         int imageW = 0, imageH = 0;  // loaded images only: the file's own size
+        int references = 1;          // loaded images only: loads not yet released
+        std::string nameKey;         // loaded by name: its key in imagesByName_
         bool locked = false, lockReadOnly = false;
         GpuRect lockRect;
         std::vector<uint32_t> lockCopy;
@@ -164,6 +174,7 @@ private:
                                                  int* imageH);
     std::unique_ptr<GpuTexture> UploadImage(ImageData& image, bool mipmaps);
     void ForgetTexture(TextureHandle texture);
+    void Unshare(TextureHandle texture, TextureEntry& entry);
     TextureHandle Register(std::unique_ptr<GpuTexture> texture, TextureOwner owner, int imageW, int imageH);
     void RegisterTarget(DrawTarget& target);
     DrawTarget* FindTarget(const DrawTarget* target) const;
@@ -191,6 +202,7 @@ private:
     Matrix4 world_, view_, projection_;
 
     std::unordered_map<const GpuTexture*, TextureEntry> textures_;
+    std::unordered_map<std::string, GpuTexture*> imagesByName_;
     std::vector<std::unique_ptr<DrawTarget>> targets_;
     std::vector<std::unique_ptr<DRUX_TEX_Impl>> texObjects_;
     std::unordered_map<BufferNumber, std::unique_ptr<DeviceBufferObject>> buffers_;

@@ -40,6 +40,14 @@ std::vector<uint32_t> PadTexels(const std::vector<uint32_t>& texels, int w, int 
     return out;
 }
 
+// The mipmap choice is part of the key: the same file with and without a
+// chain is two textures.
+std::string ImageNameKey(const char* name, bool mipmaps) {
+    std::string key(1, mipmaps ? '1' : '0');
+    key += name;
+    return key;
+}
+
 }  // namespace
 
 TextureHandle Renderer::Register(std::unique_ptr<GpuTexture> texture, TextureOwner owner, int imageW, int imageH) {
@@ -69,6 +77,7 @@ GpuTexture* Renderer::Resolve(TextureHandle texture) const { return Find(texture
 // Before a texture goes: queued primitives that use it are drawn, and the
 // device lets go of it, so a later texture at the same address is bound anew.
 void Renderer::ForgetTexture(TextureHandle texture) {
+    if (TextureEntry* entry = Find(texture)) Unshare(texture, *entry);
     if (texture_ == texture) {
         Flush();
         texture_ = nullptr;
@@ -78,6 +87,14 @@ void Renderer::ForgetTexture(TextureHandle texture) {
         deviceTexture_ = nullptr;
     }
     textures_.erase(texture);
+}
+
+// Later loads by the texture's name no longer find it.
+void Renderer::Unshare(TextureHandle texture, TextureEntry& entry) {
+    if (entry.nameKey.empty()) return;
+    const auto it = imagesByName_.find(entry.nameKey);
+    if (it != imagesByName_.end() && it->second == texture) imagesByName_.erase(it);
+    entry.nameKey.clear();
 }
 
 std::unique_ptr<GpuTexture> Renderer::UploadImage(ImageData& image, bool mipmaps) {
@@ -151,9 +168,24 @@ std::unique_ptr<GpuTexture> Renderer::TextureFromSource(const void* nameOrData, 
 }
 
 TextureHandle Renderer::LoadImageTexture(const void* nameOrData, int size, bool mipmaps) {
+    const bool byName = gpu_ && nameOrData && size == 0;
+    const std::string key = byName ? ImageNameKey(static_cast<const char*>(nameOrData), mipmaps) : std::string();
+    if (byName) {
+        const auto it = imagesByName_.find(key);
+        if (TextureEntry* shared = it != imagesByName_.end() ? Find(it->second) : nullptr) {
+            ++shared->references;
+            return it->second;
+        }
+    }
     int w = 0, h = 0;
     auto texture = TextureFromSource(nameOrData, size, mipmaps, &w, &h);
-    return texture ? Register(std::move(texture), TextureOwner::Image, w, h) : nullptr;
+    if (!texture) return nullptr;
+    const TextureHandle handle = Register(std::move(texture), TextureOwner::Image, w, h);
+    if (byName) {
+        textures_[handle].nameKey = key;
+        imagesByName_[key] = handle;
+    }
+    return handle;
 }
 
 TextureHandle Renderer::CreateBlankTexture(int w, int h) {
@@ -163,9 +195,13 @@ TextureHandle Renderer::CreateBlankTexture(int w, int h) {
 }
 
 void Renderer::ReleaseTexture(TextureHandle texture) {
-    const TextureEntry* entry = Find(texture);
+    TextureEntry* entry = Find(texture);
     // A target's or a texture object's texture belongs to its owner.
     if (!entry || entry->owner == TextureOwner::Target || entry->owner == TextureOwner::Object) return;
+    if (entry->references > 1) {
+        --entry->references;
+        return;
+    }
     ForgetTexture(texture);
 }
 
@@ -213,6 +249,8 @@ void Renderer::UnlockTexturePixels(TextureHandle texture) {
     if (!entry->lockReadOnly) {
         gpu_->WriteTexels(*texture, r.x, r.y, r.w, r.h,
                           &entry->lockCopy[static_cast<size_t>(r.y) * texture->width + r.x], texture->width);
+        // Its holders keep what was written; a later load reads the file.
+        Unshare(texture, *entry);
     }
     // Locks are rare: no texture keeps a CPU copy between them.
     std::vector<uint32_t>().swap(entry->lockCopy);
