@@ -74,6 +74,7 @@ void cjGame::Init() {
     help = std::make_unique<cHelp>();
     banner = std::make_unique<cMessageGo>();
     hud = std::make_unique<GameGui>();
+    hog->levelBar = hud.get();
     font = gResMgr ? gResMgr->FontByName("msg_font") : nullptr;
     levelMusic = platform->OpenMusic("test.ogg");
     warningMusic = platform->OpenMusic("heart.ogg");
@@ -235,6 +236,9 @@ void cjGame::UpdatePlaying(float dt) {
     currentGame->Tick(dt);
     gProfile.levelState = LEVELSTATE_PLAYING;
     if (platform->KeyWentDown(1)) clockStarted = true;
+    // The hidden-object game has seen this frame's press already: it takes
+    // the clock as running only from the next one.
+    hog->clockStarted = clockStarted;
     if (clockTimer.Elapsed()) {
         // At most once a frame: slow frames lose only 100 ms each.
         clockTimer.Restart(100);

@@ -14,6 +14,7 @@
 #include "engine/resources/druxResMgr.h"
 #include "game/Dialog.h"
 #include "game/ProfileBlock.h"
+#include "game/hud/GameGui.h"
 #include "game/levels/HogLevelFile.h"
 #include "game/levels/LevelFileText.h"
 
@@ -57,6 +58,7 @@ bool cHOG::ReadLevelFile(const char* fileName) {
 void cHOG::LoadLevel(const char* levelFile) {
     misclicks = 0;
     turtleCondition = true;
+    clockStarted = false;
     ReadLevelFile(LevelFileText::LevelFileName(levelFile).c_str());
     if (!gProfile.hasSavedGame) gProfile.timeLeft = float(gProfile.timeLimit);
 }
@@ -98,7 +100,11 @@ void cHOG::Hint(AquaList& scene) {
     }
 }
 
-void cHOG::Click(AquaList& scene) {
+bool cHOG::IsMiss(float x, float y, bool balloonOpen) const {
+    return clockStarted && !balloonOpen && !(levelBar && levelBar->TakesPressAt(x, y, true));
+}
+
+void cHOG::Click(AquaList& scene, bool balloonOpen) {
     if (!platform->KeyWentDown(1)) return;
     float mx = 0.0f, my = 0.0f;
     platform->MousePosition(&mx, &my);
@@ -114,7 +120,7 @@ void cHOG::Click(AquaList& scene) {
         return;
     }
     // Nothing listed under the cursor (a click on a HUD button counts too).
-    turtleCondition = false;
+    if (IsMiss(mx, my, balloonOpen)) turtleCondition = false;
     if (++misclicks > kMisclicksPenalised) {
         gProfile.timeLeft = std::max(0.0f, gProfile.timeLeft - kMisclickPenaltyMs);
         misclicks = 0;
@@ -123,9 +129,11 @@ void cHOG::Click(AquaList& scene) {
 
 void cHOG::Update(float dt, AquaList& scene) {
     if (!running) return;
+    // The press that closes the heroine's balloon is the balloon's.
+    const bool balloonOpen = dialog->state != DIALOG_STATE_HIDDEN;
     UpdateTutorial(dt, scene);
     Hint(scene);
-    Click(scene);
+    Click(scene, balloonOpen);
 }
 
 void cHOG::DrawTexturePart(float x, float y, float sourceX, float sourceY, float width, float height) {

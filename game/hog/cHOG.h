@@ -12,6 +12,7 @@
 #include "game/hog/HogList.h"
 
 class Dialog;
+class GameGui;
 class TavrilObj;
 class druxSprite;
 
@@ -67,13 +68,21 @@ public:
     HogList list;
     std::unique_ptr<Dialog> dialog;
     // The turtle badge's condition for the completion's bookkeeping: the
-    // level played with sharp eyes. Every level load sets it; a hint used
-    // or a click that finds nothing clears it.
+    // level played with sharp eyes. Every level load sets it; a hint used,
+    // or a miss (a click that finds nothing once the clock runs, taken by
+    // neither the level bar's buttons nor an open balloon), clears it.
     bool turtleCondition = false;
+    // Kept by the level screen: its bar, whose buttons take the presses on
+    // them, and whether its clock runs (every level load stops it here
+    // too). The press that starts the clock is never a miss: the bar
+    // invites it anywhere.
+    const GameGui* levelBar = nullptr;
+    bool clockStarted = false;
 
 private:
     void Hint(AquaList& scene);
-    void Click(AquaList& scene);
+    void Click(AquaList& scene, bool balloonOpen);
+    bool IsMiss(float x, float y, bool balloonOpen) const;
     void ShowBalloon(const char* textKey);
 
     std::unique_ptr<druxSprite> glow_;  // "RayGlowYellow", kept but never drawn

@@ -102,6 +102,21 @@ GameGui::Rect GameGui::HitRect(Button b) const {
     }
 }
 
+bool GameGui::Covers(Button b, float x, float y, bool hiddenObject) const {
+    // Hint and Skip are drawn only in the hidden-object game; elsewhere an
+    // invisible area must not skip the level.
+    if (!hiddenObject && (b == kHint || b == kSkip)) return false;
+    const Rect r = HitRect(b);
+    return druxBounds{r.x1, r.y1, r.x2, r.y2, false}.Contains(x, y);
+}
+
+bool GameGui::TakesPressAt(float x, float y, bool hiddenObject) const {
+    if (!IsShown()) return false;
+    for (int b = 0; b < kButtons; ++b)
+        if (Covers(Button(b), x, y, hiddenObject)) return true;
+    return false;
+}
+
 void GameGui::Update(float dt, bool hiddenObject) {
     phase_ += 1.5f * dt;
     Slide(dt);
@@ -145,13 +160,7 @@ void GameGui::HoverButtons(float dt, bool hiddenObject) {
     pressSeen_ = platform->KeyIsDown(DRUX_BUTTON_LEFT) && (seenBefore || platform->KeyWentDown(DRUX_BUTTON_LEFT));
     bool anyHovered = false;
     for (Button b : {kPause, kMenu, kHint, kHelp, kSettings, kSkip}) {
-        const Rect r = HitRect(b);
-        const druxBounds bounds{r.x1, r.y1, r.x2, r.y2, false};
-        // Hint and Skip are drawn only in the hidden-object game; elsewhere
-        // an invisible area must not skip the level.
-        const bool present = hiddenObject || (b != kHint && b != kSkip);
-        const bool inside = present && bounds.Contains(mx, my);
-        if (inside) {
+        if (Covers(b, mx, my, hiddenObject)) {
             if (b != kHint) hoverGlow_[b] = std::min(1.0f, hoverGlow_[b] + 2.0f * dt);
             hovered_[b] = true;
             clicked_[b] = released;

@@ -60,6 +60,9 @@ public:
     // hidden-object game.
     void Update(float dt, bool hiddenObject);
     int Result() const;
+    // A press at (x, y) is the bar's: it lies in a button's hover rectangle
+    // while the bar is in and still.
+    bool TakesPressAt(float x, float y, bool hiddenObject) const;
     void Draw(bool hiddenObject, bool hintReady, bool match3, bool clockStarted);
 
     // What the bar shows, for the draw and for tests.
@@ -87,6 +90,7 @@ private:
         float x1, y1, x2, y2;
     };
     Rect HitRect(Button b) const;
+    bool Covers(Button b, float x, float y, bool hiddenObject) const;
     void Slide(float dt);
     void HoverButtons(float dt, bool hiddenObject);
     void Count(float dt);

@@ -180,6 +180,7 @@ TEST_F(Hud, DrawsEveryPieceAtItsAnchor) {
 }
 
 TEST_F(Hud, ButtonsReportTheirCodesAndHintAndSkipOnlyInTheHiddenObjectGame) {
+    EXPECT_FALSE(gui_->TakesPressAt(1000, 40, false)) << "the bar is up: Pause takes no press";
     SlideIn();
     struct Case {
         int x, y;
@@ -200,6 +201,8 @@ TEST_F(Hud, ButtonsReportTheirCodesAndHintAndSkipOnlyInTheHiddenObjectGame) {
             result = gui_->Result();
         });
         EXPECT_EQ(result, c.code) << "at " << c.x << ", " << c.y << (c.hiddenObject ? " (hidden object)" : "");
+        EXPECT_EQ(gui_->TakesPressAt(float(c.x), float(c.y), c.hiddenObject), c.code != GAMEGUI_NONE)
+            << "a press at " << c.x << ", " << c.y << " is the bar's" << (c.hiddenObject ? " (hidden object)" : "");
         Frame({}, [&] { gui_->Update(kFrame, c.hiddenObject); });
         EXPECT_EQ(gui_->Result(), GAMEGUI_NONE) << "a click counts for one frame";
     }

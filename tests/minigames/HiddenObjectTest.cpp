@@ -127,9 +127,11 @@ TEST_F(HiddenObject, HintIsReadyAfterFifteenSecondsAndLightsTheFirstLine) {
 }
 
 // The turtle badge's condition, each case on a level loaded anew (which
-// sets it again after the case before lost it): finds and a hint asked
-// before it is ready keep it; a hint given, or one click that finds
-// nothing, loses it for the level, finds after it or not.
+// sets it again after the case before lost it), with the level screen's
+// clock running or not yet: finds, a hint asked before it is ready, a click
+// before the clock runs and the click that closes the heroine's balloon
+// keep it; a hint given, or one click that finds nothing once the clock
+// runs, loses it for the level, finds after it or not.
 TEST_F(HiddenObject, SharpEyesLastUntilAHintOrAClickThatFindsNothing) {
     const auto findBoth = [this] {
         Click(*game_, 100, 300);
@@ -140,20 +142,35 @@ TEST_F(HiddenObject, SharpEyesLastUntilAHintOrAClickThatFindsNothing) {
         game_->UseHint();
         Step(*game_);
     };
+    const auto balloonClosedOnTheWater = [this] {
+        gProfile.hogTutorialStep = 0;  // no heroine: the first line comes at once
+        for (int i = 0; i < 60 && game_->dialog->state != DIALOG_STATE_OPEN; ++i) Step(*game_);
+        ASSERT_EQ(game_->dialog->state, DIALOG_STATE_OPEN);
+        Click(*game_, 500, 100);
+        EXPECT_EQ(game_->dialog->state, DIALOG_STATE_CLOSING) << "the click closed it";
+    };
     const struct {
         const char* name;
+        bool clockRuns;
         std::function<void()> play;
         bool kept;
     } cases[] = {
-        {"finds only", [] {}, true},
-        {"a hint asked before it is ready", [&] { hintAfter(14.0f); }, true},
-        {"a hint given", [&] { hintAfter(15.1f); }, false},
-        {"a click on the water", [this] { Click(*game_, 500, 100); }, false},
-        {"a found item clicked again", [this] { Click(*game_, 100, 300), Click(*game_, 100, 300); }, false},
+        {"finds only", true, [] {}, true},
+        {"a hint asked before it is ready", true, [&] { hintAfter(14.0f); }, true},
+        {"a hint given", true, [&] { hintAfter(15.1f); }, false},
+        {"a hint given before the clock runs", false, [&] { hintAfter(15.1f); }, false},
+        {"a click on the water before the clock runs", false, [this] { Click(*game_, 500, 100); }, true},
+        {"a click on the water once the clock runs", true, [this] { Click(*game_, 500, 100); }, false},
+        {"a found item clicked again", true, [this] { Click(*game_, 100, 300), Click(*game_, 100, 300); }, false},
+        {"the heroine's balloon closed by a click", true, balloonClosedOnTheWater, true},
     };
     for (const auto& c : cases) {
+        gProfile.hogTutorialStep = cHOG::kLastTutorialStep;
+        game_->dialog->Hide();
         Load({{"star", 100, 300, "a"}, {"shell", 300, 300, "b"}});
         EXPECT_TRUE(game_->turtleCondition) << c.name << ": a level load sets it";
+        EXPECT_FALSE(game_->clockStarted) << c.name << ": and waits for the clock again";
+        game_->clockStarted = c.clockRuns;  // as the level screen keeps it
         c.play();
         findBoth();
         EXPECT_EQ(game_->Result(), GAME_RESULT_WON) << c.name;

@@ -17,6 +17,7 @@
 #include "aquarium/cAquarium.h"
 #include "engine/gui/druxGUIObject.h"
 #include "engine/platform/TickCount.h"
+#include "game/Dialog.h"
 #include "game/PlayerFiles.h"
 #include "game/ProfileBlock.h"
 #include "game/SaveBlock.h"
@@ -188,23 +189,29 @@ TEST_F(MiniGameLevels, AScriptedPlayerWinsOneLevelOfEachKindAndTheProfileKeepsTh
 }
 
 // The turtle badge counts hidden-object levels won with sharp eyes: the
-// same generated level won three times from the map, by clicks on listed
-// items only, after a hint from the level bar, and after one click on empty
-// water. Only the first raises the count and the badge.
+// same generated level won from the map by clicks on listed items, with one
+// extra: none; the first click on the water (it starts the clock); a click
+// on the level bar's Pause button; the click that closes the heroine's
+// first tutorial balloon; a hint from the level bar; one later click on
+// empty water. A hint or a click that finds nothing once the clock runs
+// keeps the level from counting; nothing else does.
 TEST_F(MiniGameLevels, OnlyALevelWonWithoutAHintOrAWrongClickCountsForTheTurtle) {
-    enum Extra { kNone, kHint, kWrongClick };
+    enum Extra { kNone, kClockOnWater, kPause, kBalloon, kHint, kWrongClick };
     struct Case {
         const char* name;
         Extra extra;
-        int hogBadgeWins;
         bool turtle;
     };
-    const Case cases[] = {
-        {"neither", kNone, 1, true}, {"a hint", kHint, 0, false}, {"one wrong click", kWrongClick, 0, false}};
+    const Case cases[] = {{"neither", kNone, true},
+                          {"the clock started on the water", kClockOnWater, true},
+                          {"the level bar's Pause", kPause, true},
+                          {"the tutorial balloon closed", kBalloon, true},
+                          {"a hint", kHint, false},
+                          {"one wrong click", kWrongClick, false}};
     const LevelToWin level{GAME_KIND_HOG, "04", "hog01", 3};
     struct Seen {
         int hogBadgeWins = -1, badge = -1;
-        bool turtle = false, hintTaken = false;
+        bool turtle = false, extraDone = false;
     } seen[std::size(cases)];
     size_t next = 0;
     int moves = 0;
@@ -213,12 +220,13 @@ TEST_F(MiniGameLevels, OnlyALevelWonWithoutAHintOrAWrongClickCountsForTheTurtle)
         cjGame& g = *app_->game;
         if (app_->Busy()) return;
         const Case& c = cases[next];
+        Seen& s = seen[next];
         switch (phase) {
         case 0:
             ProfileDefaults();
             std::strcpy(gProfile.playerName, "Player");
             gSave.currentSlot = 0;
-            gProfile.hogTutorialStep = cHOG::kLastTutorialStep;
+            gProfile.hogTutorialStep = c.extra == kBalloon ? 0 : cHOG::kLastTutorialStep;
             gProfile.levelsReached = level.index;
             app_->Open(level);
             moves = 0;
@@ -226,23 +234,38 @@ TEST_F(MiniGameLevels, OnlyALevelWonWithoutAHintOrAWrongClickCountsForTheTurtle)
             break;
         case 1: {
             if (g.state == GAMESTATE_COMPLETE && g.completeStep > 0) {
-                seen[next].hogBadgeWins = gProfile.hogBadgeWins;
-                seen[next].badge = gProfile.achievementLevel[3];
-                seen[next].turtle = g.results.turtle;
+                s.hogBadgeWins = gProfile.hogBadgeWins;
+                s.badge = gProfile.achievementLevel[3];
+                s.turtle = g.results.turtle;
                 phase = 2;
                 break;
             }
+            if (g.state == GAMESTATE_PAUSED && g.hud->IsHidden()) {
+                app_->Play(test::EmptyWaterClick(gAquarium->objects));  // any click goes on
+                s.extraDone = true;
+                break;
+            }
             if (g.state != GAMESTATE_PLAYING || !g.hud->IsShown()) break;
-            if (moves == 2 && c.extra == kHint) seen[next].hintTaken = !g.hog->IsHintReady();
-            // One find first, so that the extra comes while the level is on.
+            if (moves == 2 && c.extra == kHint) s.extraDone = !g.hog->IsHintReady();
             test::PlayerMove move = NextMove();
+            if (moves == 0 && c.extra == kClockOnWater) {
+                move = test::EmptyWaterClick(gAquarium->objects);
+                s.extraDone = !g.clockStarted;
+            }
+            // One find first, so that the other extras come while the clock runs.
+            if (moves == 1 && c.extra == kPause) move = {test::PlayerMove::kClick, 1010.0f, 40.0f};
+            if (moves == 1 && c.extra == kBalloon) {
+                if (g.hog->dialog->state != DIALOG_STATE_OPEN) return;  // she is on her way
+                move = test::EmptyWaterClick(gAquarium->objects);
+                s.extraDone = true;
+            }
             if (moves == 1 && c.extra == kHint) {
                 g.hog->hintTimer = cHOG::kHintReadySeconds + 1.0f;
-                // The hint button covers (62, 63) to (106, 107); the menu tab
-                // reaches to (84, 78) over it.
-                move = {test::PlayerMove::kClick, 90.0f, 90.0f};
-            } else if (moves == 1 && c.extra == kWrongClick) {
+                move = {test::PlayerMove::kClick, 64.0f, 65.0f};  // the button's top left corner
+            }
+            if (moves == 1 && c.extra == kWrongClick) {
                 move = test::EmptyWaterClick(gAquarium->objects);
+                s.extraDone = g.clockStarted;
             }
             if (move.kind == test::PlayerMove::kWait) break;
             app_->Play(move);
@@ -262,16 +285,16 @@ TEST_F(MiniGameLevels, OnlyALevelWonWithoutAHintOrAWrongClickCountsForTheTurtle)
         default: break;
         }
     };
-    app_->frameLimit = 60 * 60 * 6;
+    app_->frameLimit = 60 * 60 * 12;
     ASSERT_TRUE(app_->Run(nullptr, "Tavril"));
     ASSERT_TRUE(app_->done) << "stopped at " << cases[next].name << ", phase " << phase << " after "
                             << app_->frames << " frames";
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        if (c.extra == kHint) {
-            EXPECT_TRUE(seen[i].hintTaken) << "the level bar gave no hint";
+        if (c.extra != kNone) {
+            EXPECT_TRUE(seen[i].extraDone) << c.name << ": the extra did not come as meant";
         }
-        EXPECT_EQ(seen[i].hogBadgeWins, c.hogBadgeWins) << c.name;
+        EXPECT_EQ(seen[i].hogBadgeWins, c.turtle ? 1 : 0) << c.name;
         EXPECT_EQ(seen[i].badge, c.turtle ? 1 : 0) << c.name << ": the turtle series";
         EXPECT_EQ(seen[i].turtle, c.turtle) << c.name << ": the result panel's turtle";
     }

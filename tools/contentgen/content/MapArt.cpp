@@ -80,11 +80,11 @@ constexpr float kHelpX = 110, kSettingsX = 916, kSocketY = 35, kSocketR = 22.5f;
 // The Play tab: a half pill against the screen's right edge, as the
 // level's Pause tab, with a triangle.
 Image PlayTab(bool lit) {
-    Image img(84, 72, 0);
+    Image img(kCornerTabW, kCornerTabH, 0);
     FillRounded(img, 0, 0, 120, 72, 36, lit ? 0xFFFFF6D8 : kGold, kGoldDark);
     FillRounded(img, 3, 3, 114, 66, 33, lit ? 0xFFFFD36A : kSea, lit ? 0xFFE0841C : kDeep);
-    FillRounded(img, 18, 6, 84, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
-    img.FillTriangle(32, 20, 32, 52, 58, 36, lit ? kNavy : kGoldLight);
+    FillRounded(img, 18, 6, kCornerTabW, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
+    img.FillTriangle(21, 20, 21, 52, 45, 36, lit ? kNavy : kGoldLight);
     return img;
 }
 
@@ -191,7 +191,7 @@ bool AddMapPictures(GameFolder& game, ResourceScript& script, std::string* error
     // round buttons at their top-left corners.
     for (const bool lit : {false, true}) {
         const char* suffix = lit ? "Hi" : "N";
-        AddPicture(game, script, std::string("guiButtonPlay") + suffix, PlayTab(lit), 84, 36);
+        AddPicture(game, script, std::string("guiButtonPlay") + suffix, PlayTab(lit), kCornerTabW, 36);
         AddPicture(game, script, std::string("guiButtonNewGame") + suffix, RoundButton(Icon::NewGame, lit), 0, 0);
         AddPicture(game, script, std::string("guiButtonAchieve") + suffix, RoundButton(Icon::Achieve, lit), 0, 0);
     }

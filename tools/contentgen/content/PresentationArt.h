@@ -19,6 +19,12 @@ constexpr uint32_t kGold = 0xFFE2B24C;
 constexpr uint32_t kGoldDark = 0xFF8A5A1A;
 constexpr uint32_t kGoldLight = 0xFFFFE9A8;
 
+// The corner tabs of the level's and the map's bars (Menu at the left edge,
+// Pause or Play at the right): each answers over its own width, so it ends
+// before the round buttons that stand below the bar's ends from x 62 and up
+// to x 964.
+constexpr int kCornerTabW = 58, kCornerTabH = 72;
+
 std::string SerifBold();
 
 // "<name lower-cased>.png" in the image source, a texture "<name>Tex" and a

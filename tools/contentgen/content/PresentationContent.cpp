@@ -82,19 +82,21 @@ Image Bar() {
 }
 
 // The Menu and Pause tabs: half pills against the screen's left and right
-// edge; the icon is three lines or two bars.
+// edge, their far end off the picture; the icon is three lines or two bars,
+// in the middle of what shows of the pill.
 Image Tab(bool right, bool lit) {
-    Image img(84, 72, 0);
-    const float x0 = right ? 0.0f : -36.0f;
-    FillRounded(img, x0, 0, 120, 72, 36, lit ? 0xFFFFF6D8 : kGold, kGoldDark);
-    FillRounded(img, x0 + 3, 3, 114, 66, 33, lit ? 0xFFFFD36A : kSea, lit ? 0xFFE0841C : kDeep);
-    FillRounded(img, x0 + 18, 6, 84, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
+    constexpr float w = kCornerTabW, h = kCornerTabH, r = h / 2;
+    Image img(kCornerTabW, kCornerTabH, 0);
+    const float x0 = right ? 0.0f : w - 120.0f;
+    FillRounded(img, x0, 0, 120, h, r, lit ? 0xFFFFF6D8 : kGold, kGoldDark);
+    FillRounded(img, x0 + 3, 3, 114, h - 6, r - 3, lit ? 0xFFFFD36A : kSea, lit ? 0xFFE0841C : kDeep);
+    FillRounded(img, right ? 18.0f : -18.0f, 6, w, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
     const uint32_t ink = lit ? kNavy : kGoldLight;
     if (right) {
-        FillRounded(img, 34, 22, 8, 28, 3, ink, ink);
-        FillRounded(img, 48, 22, 8, 28, 3, ink, ink);
+        FillRounded(img, 21, 22, 8, 28, 3, ink, ink);
+        FillRounded(img, 35, 22, 8, 28, 3, ink, ink);
     } else {
-        for (int i = 0; i < 3; ++i) FillRounded(img, 20, 23.0f + 11.0f * i, 38, 6, 3, ink, ink);
+        for (int i = 0; i < 3; ++i) FillRounded(img, 9, 23.0f + 11.0f * i, 34, 6, 3, ink, ink);
     }
     return img;
 }
@@ -461,8 +463,8 @@ bool AddPresentationContent(GameFolder& game, std::string* error) {
     AddPicture(game, gui, "guiGame", Bar(), 512, 0);
     AddPicture(game, gui, "guiButtonMenuN", Tab(false, false), 0, 36);
     AddPicture(game, gui, "guiButtonMenuHi", Tab(false, true), 0, 36);
-    AddPicture(game, gui, "guiButtonPauseN", Tab(true, false), 84, 36);
-    AddPicture(game, gui, "guiButtonPauseHi", Tab(true, true), 84, 36);
+    AddPicture(game, gui, "guiButtonPauseN", Tab(true, false), kCornerTabW, 36);
+    AddPicture(game, gui, "guiButtonPauseHi", Tab(true, true), kCornerTabW, 36);
     for (bool lit : {false, true}) {
         const char* suffix = lit ? "Hi" : "N";
         AddPicture(game, gui, std::string("guiButtonHelp") + suffix,
