@@ -130,11 +130,12 @@ TEST_F(GeneratedScene, AFrameIsEachObjectsDrawingShadowsFirstBackToFront) {
     EXPECT_GT(triangles, size_t(fish) * 50) << "every fish's body";
 }
 
-TEST_F(GeneratedScene, TheMainMenuHoldsEachPictureOnce) {
+TEST_F(GeneratedScene, EachPictureIsHeldOnce) {
     test::GameContent content;
     ASSERT_TRUE(content.ok) << content.error;
+    // A level scene: the main menu and the map keep no fish.
     cAquarium scene;
-    scene.LoadAquarium("mainmenu");
+    scene.LoadAquarium("reef");
     std::map<std::string, std::set<TextureHandle>> skins;
     int fish = 0;
     for (AquaObj* o : scene.objects) {
