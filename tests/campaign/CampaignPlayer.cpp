@@ -27,6 +27,7 @@
 #include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
 #include "support/Match3Player.h"
+#include "support/ScenePearls.h"
 
 namespace test {
 
@@ -65,13 +66,6 @@ void ClickButton(RoadApp& app, const Button& b) { app.Click(b.x, b.y); }
 
 OysterObj* Oyster() {
     return gAquarium ? dynamic_cast<OysterObj*>(gAquarium->FindByKind(AQUA_KIND_OYSTER)) : nullptr;
-}
-
-const PearlObj* PearlOf(int index) {
-    if (!gAquarium) return nullptr;
-    for (const AquaObj* o : gAquarium->objects)
-        if (const auto* p = dynamic_cast<const PearlObj*>(o); p && p->levelIndex == index) return p;
-    return nullptr;
 }
 
 }  // namespace
@@ -167,7 +161,7 @@ void CampaignPlayer::OnMap(RoadApp& app) {
         }
         return;
     }
-    if (const PearlObj* pearl = PearlOf(target); pearl && map.selectedLevel == -1) app.Click(pearl->x, pearl->y);
+    if (const PearlObj* pearl = test::PearlOfLevel(target); pearl && map.selectedLevel == -1) app.Click(pearl->x, pearl->y);
 }
 
 void CampaignPlayer::OnStatistics(RoadApp& app) {

@@ -20,6 +20,7 @@
 #include "launch/ScreenIds.h"
 #include "tools/contentgen/Image.h"
 #include "tools/contentgen/ResourceScript.h"
+#include "support/ScenePearls.h"
 
 namespace {
 
@@ -196,8 +197,4 @@ std::string MapScreen::Pearls() const {
     return out;
 }
 
-const PearlObj* MapScreen::PearlOf(int index) const {
-    for (const AquaObj* o : gAquarium->objects)
-        if (const auto* p = dynamic_cast<const PearlObj*>(o); p && p->levelIndex == index) return p;
-    return nullptr;
-}
+const PearlObj* MapScreen::PearlOf(int index) const { return test::PearlOfLevel(index); }

@@ -26,6 +26,7 @@
 #include "game/panels/cHelp.h"
 #include "launch/MenuWindows.h"
 #include "launch/ScreenIds.h"
+#include "support/ScenePearls.h"
 
 namespace {
 
@@ -109,13 +110,6 @@ const druxGUIObject* RestingWidget(int windowId, int id) {
     const druxGUIObject* w = gGuiMgr->FindWidget(windowId);
     while (w && w->id != id) w = w->next;
     return w;
-}
-
-const PearlObj* PearlOf(int index) {
-    if (!gAquarium) return nullptr;
-    for (const AquaObj* o : gAquarium->objects)
-        if (const auto* p = dynamic_cast<const PearlObj*>(o); p && p->levelIndex == index) return p;
-    return nullptr;
 }
 
 class MapQuestion : public RunningGame, public ::testing::WithParamInterface<Case> {
@@ -248,7 +242,7 @@ TEST_P(MapQuestion, ComesBackAndIsAnsweredAndTheLevelStarts) {
                     answer(a);
                 } else if (map.state == MAPSTATE_IDLE && balloon.state == DIALOG_STATE_HIDDEN && map.scriptStep == 6) {
                     // The level branch's last step waits for a pearl.
-                    if (const PearlObj* p = PearlOf(gProfile.currentLevel)) click(a, p->x, p->y);
+                    if (const PearlObj* p = test::PearlOfLevel(gProfile.currentLevel)) click(a, p->x, p->y);
                 }
                 break;
             default: break;

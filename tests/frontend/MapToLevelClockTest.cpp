@@ -20,6 +20,7 @@
 #include "game/PlayerFiles.h"
 #include "game/cjGame.h"
 #include "launch/ScreenIds.h"
+#include "support/ScenePearls.h"
 
 namespace {
 
@@ -37,13 +38,6 @@ struct Case {
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
-
-const PearlObj* PearlOf(int index) {
-    if (!gAquarium) return nullptr;
-    for (const AquaObj* o : gAquarium->objects)
-        if (const auto* p = dynamic_cast<const PearlObj*>(o); p && p->levelIndex == index) return p;
-    return nullptr;
-}
 
 class MapToLevelClock : public RunningGame, public ::testing::WithParamInterface<Case> {
 protected:
@@ -91,7 +85,7 @@ TEST_P(MapToLevelClock, NothingDoneOnTheMapStartsIt) {
                 Press(300, 300, c.answerHeld);
         }
         if (c.level > 0 && !chosen && map.state == MAPSTATE_IDLE && map.scriptStep == 6)
-            if (const PearlObj* pearl = PearlOf(c.level)) {
+            if (const PearlObj* pearl = test::PearlOfLevel(c.level)) {
                 Press(pearl->x, pearl->y, c.pearlHeld);
                 chosen = true;
             }
