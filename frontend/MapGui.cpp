@@ -103,18 +103,21 @@ void MapGui::Slide(float dt) {
     }
 }
 
+MapGui::HitRect MapGui::ButtonRect(int i) const {
+    const ButtonPlace& p = kPlaces[i];
+    const float w = Width(buttons[i].highlight), h = Height(buttons[i].highlight);
+    const float left = p.rightEdge ? 1024.0f - w : p.x;
+    return {left, p.corner ? kCornerTop : p.y, left + w, p.corner ? kCornerBottom : p.y + h};
+}
+
 void MapGui::TestButtons() {
     float mx = 0.0f, my = 0.0f;
     platform->MousePosition(&mx, &my);
     const bool released = platform->KeyWentUp(DRUX_BUTTON_LEFT);
     for (int i = 0; i < kButtons; ++i) {
-        const ButtonPlace& p = kPlaces[i];
+        const HitRect r = ButtonRect(i);
         BarButton& b = buttons[i];
-        const float w = Width(b.highlight), h = Height(b.highlight);
-        const float left = p.rightEdge ? 1024.0f - w : p.x;
-        const float top = p.corner ? kCornerTop : p.y;
-        const float bottom = p.corner ? kCornerBottom : p.y + h;
-        b.hovered = mx >= left && mx <= left + w && my >= top && my <= bottom;
+        b.hovered = mx >= r.left && mx <= r.right && my >= r.top && my <= r.bottom;
         b.clicked = b.hovered && released;
     }
 }

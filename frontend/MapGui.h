@@ -46,6 +46,12 @@ public:
     bool IsShown() const { return shown && !moving; }
     // The first clicked button's MAPGUI_* in the order of the buttons.
     int GetResult() const;
+    // Where button i answers the mouse while the bar is in, from its
+    // highlighted picture's size.
+    struct HitRect {
+        float left, top, right, bottom;
+    };
+    HitRect ButtonRect(int i) const;
 
     void Update(float dt);
     // Nothing while it is hidden and at rest.

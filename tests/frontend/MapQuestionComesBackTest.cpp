@@ -12,7 +12,6 @@
 
 #include "RunningGame.h"
 #include "aquarium/PearlObj.h"
-#include "engine/draw/druxSprite.h"
 #include "engine/gui/GUIWindow.h"
 #include "engine/gui/druxGUIObject.h"
 #include "engine/resources/druxResMgr.h"
@@ -69,18 +68,6 @@ void SetUpProfile(Branch b) {
 }
 
 const char* Text(const char* key) { return gResMgr ? gResMgr->TextByName(key) : ""; }
-
-// The centre of a bar button, from its highlighted picture's size as the
-// bar's hit test takes it.
-void BarButtonCentre(const cMap& map, int button, float* x, float* y) {
-    static constexpr struct {
-        float left, top;
-    } kPlaces[] = {{0, 6}, {0, 6}, {62, 63}, {920, 63}, {894, 13}, {88, 13}};
-    const druxSprite* hi = map.bar->buttons[button].highlight;
-    const float w = hi ? hi->w : 0.0f, h = hi ? hi->h : 0.0f;
-    *x = kPlaces[button].left + w / 2;
-    *y = button == MapGui::PLAY || button == MapGui::MENU ? 42.0f : kPlaces[button].top + h / 2;
-}
 
 int BarButtonOf(Opened o) {
     switch (o) {
@@ -176,9 +163,8 @@ TEST_P(MapQuestion, ComesBackAndIsAnsweredAndTheLevelStarts) {
                         return true;
                     }
                     // A tap: seen in the next frame, while a closing balloon still closes.
-                    float x, y;
-                    BarButtonCentre(map, BarButtonOf(c.opened), &x, &y);
-                    a.TapAt(a.frames, int(x), int(y));
+                    const MapGui::HitRect r = map.bar->ButtonRect(BarButtonOf(c.opened));
+                    a.TapAt(a.frames, int((r.left + r.right) / 2), int((r.top + r.bottom) / 2));
                     busyUntil = a.frames + 2;
                     next(a, kOpening);
                 } else if (balloon.state == DIALOG_STATE_OPEN) {

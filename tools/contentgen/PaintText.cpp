@@ -13,6 +13,16 @@ int PaintedTextWidth(const RasterFont& font, const std::string& text) {
     return width;
 }
 
+PaintedSize PaintedTextSize(const RasterFont& font, const std::string& text) {
+    PaintedSize size;
+    for (size_t start = 0; start <= text.size(); ++size.lines) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        size.width = std::max(size.width, PaintedTextWidth(font, text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return size;
+}
+
 void PaintText(Image& image, const RasterFont& font, int x, int y, const std::string& text, TextAlign align) {
     size_t start = 0;
     for (int line = 0; start <= text.size(); ++line) {

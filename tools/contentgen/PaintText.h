@@ -14,6 +14,11 @@ enum class TextAlign { Left, Centre };
 
 // Width in pixels of one line of code page 1251 text.
 int PaintedTextWidth(const RasterFont& font, const std::string& text);
+// Of text split at '\n': its widest line's width and how many lines.
+struct PaintedSize {
+    int width = 0, lines = 0;
+};
+PaintedSize PaintedTextSize(const RasterFont& font, const std::string& text);
 // Each line of text (split at '\n') with its top at y, lines a font line
 // apart; x is the left end or the centre.
 void PaintText(Image& image, const RasterFont& font, int x, int y, const std::string& text,

@@ -51,15 +51,9 @@ Measure MeasureText(const CaptionFont& f, const std::string& text) {
     for (const GlyphRecord& g : f.font->glyphs) cell = std::max(cell, float(g.h));
     Measure m;
     m.advance = cell * f.scale * f.lineSpacing;
-    int lines = 0;
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        m.width = std::max(m.width, float(PaintedTextWidth(*f.font, text.substr(start, end - start))) * f.scale);
-        ++lines;
-        start = end + 1;
-    }
-    m.height = float(lines - 1) * m.advance + float(f.font->lineHeight) * f.scale;
+    const PaintedSize size = PaintedTextSize(*f.font, text);
+    m.width = float(size.width) * f.scale;
+    m.height = float(size.lines - 1) * m.advance + float(f.font->lineHeight) * f.scale;
     return m;
 }
 

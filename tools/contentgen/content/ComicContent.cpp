@@ -9,7 +9,6 @@
 // sends her to bring them back, level by level. She searches the cluttered
 // sea floor, outplays a greedy moray eel, dives into the sunken ship past its
 // octopus, and at last the whole reef shines again.
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -446,15 +445,9 @@ bool HelpPageWords(std::vector<std::vector<room::Box>>* pages, std::string* erro
         std::vector<room::Box>& boxes = pages->emplace_back();
         for (const HelpWords& w : words) {
             const RasterFont& font = w.title ? f.title : f.body;
-            const std::string text = w.text;
-            int lines = 0, widest = 0;
-            for (size_t start = 0; start <= text.size(); ++lines) {
-                const size_t end = std::min(text.find('\n', start), text.size());
-                widest = std::max(widest, PaintedTextWidth(font, text.substr(start, end - start)));
-                start = end + 1;
-            }
-            const float left = float(w.align == TextAlign::Centre ? w.x - widest / 2 : w.x);
-            boxes.push_back({left, float(w.y), left + float(widest), float(w.y + lines * font.lineHeight)});
+            const PaintedSize size = PaintedTextSize(font, w.text);
+            const float left = float(w.align == TextAlign::Centre ? w.x - size.width / 2 : w.x);
+            boxes.push_back({left, float(w.y), left + float(size.width), float(w.y + size.lines * font.lineHeight)});
         }
     }
     return true;

@@ -77,13 +77,10 @@ Image GlowSheet() {
 // seen through sockets cut into the plank, as on the level's bar.
 constexpr float kHelpX = 110, kSettingsX = 916, kSocketY = 35, kSocketR = 22.5f;
 
-// The Play tab: a half pill against the screen's right edge, as the
-// level's Pause tab, with a triangle.
+// The Play tab: the right corner tab, as the level's Pause tab, with a
+// triangle.
 Image PlayTab(bool lit) {
-    Image img(kCornerTabW, kCornerTabH, 0);
-    FillRounded(img, 0, 0, 120, 72, 36, lit ? 0xFFFFF6D8 : kGold, kGoldDark);
-    FillRounded(img, 3, 3, 114, 66, 33, lit ? 0xFFFFD36A : kSea, lit ? 0xFFE0841C : kDeep);
-    FillRounded(img, 18, 6, kCornerTabW, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
+    Image img = CornerTab(true, lit);
     img.FillTriangle(21, 20, 21, 52, 45, 36, lit ? kNavy : kGoldLight);
     return img;
 }

@@ -40,6 +40,16 @@ void AddPicture(GameFolder& game, ResourceScript& script, const std::string& nam
     script.Sprite(s);
 }
 
+Image CornerTab(bool right, bool lit) {
+    constexpr float w = kCornerTabW, h = kCornerTabH, r = h / 2;
+    Image img(kCornerTabW, kCornerTabH, 0);
+    const float x0 = right ? 0.0f : w - 120.0f;
+    FillRounded(img, x0, 0, 120, h, r, lit ? 0xFFFFF6D8 : kGold, kGoldDark);
+    FillRounded(img, x0 + 3, 3, 114, h - 6, r - 3, lit ? 0xFFFFD36A : kSea, lit ? 0xFFE0841C : kDeep);
+    FillRounded(img, right ? 18.0f : -18.0f, 6, w, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
+    return img;
+}
+
 void AddFrames(GameFolder& game, ResourceScript& script, AnimationDecl decl, const std::vector<Image>& frames,
                int perRow) {
     const int w = frames.front().Width(), h = frames.front().Height();

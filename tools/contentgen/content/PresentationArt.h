@@ -24,6 +24,9 @@ constexpr uint32_t kGoldLight = 0xFFFFE9A8;
 // before the round buttons that stand below the bar's ends from x 62 and up
 // to x 964.
 constexpr int kCornerTabW = 58, kCornerTabH = 72;
+// A corner tab without its icon: a half pill against the screen's left or
+// right edge, its far end off the picture.
+Image CornerTab(bool right, bool lit);
 
 std::string SerifBold();
 

@@ -81,16 +81,10 @@ Image Bar() {
     return img;
 }
 
-// The Menu and Pause tabs: half pills against the screen's left and right
-// edge, their far end off the picture; the icon is three lines or two bars,
-// in the middle of what shows of the pill.
+// The Menu and Pause tabs; the icon is three lines or two bars, in the
+// middle of what shows of the pill.
 Image Tab(bool right, bool lit) {
-    constexpr float w = kCornerTabW, h = kCornerTabH, r = h / 2;
-    Image img(kCornerTabW, kCornerTabH, 0);
-    const float x0 = right ? 0.0f : w - 120.0f;
-    FillRounded(img, x0, 0, 120, h, r, lit ? 0xFFFFF6D8 : kGold, kGoldDark);
-    FillRounded(img, x0 + 3, 3, 114, h - 6, r - 3, lit ? 0xFFFFD36A : kSea, lit ? 0xFFE0841C : kDeep);
-    FillRounded(img, right ? 18.0f : -18.0f, 6, w, 16, 8, 0x50FFFFFF, 0x08FFFFFF);
+    Image img = CornerTab(right, lit);
     const uint32_t ink = lit ? kNavy : kGoldLight;
     if (right) {
         FillRounded(img, 21, 22, 8, 28, 3, ink, ink);
