@@ -12,7 +12,7 @@ bool PlaceCreditsRoll(const druxArray<AboutLine>& lines, float scroll, float pul
         const float fade = y <= 384.0f ? y : 700.0f - y;
         const uint32_t alpha = uint32_t(std::clamp(fade, 0.0f, 255.0f));
         out.push_back({y, alpha << 24 | (headline ? kHeadlineRgb : kLineRgb),
-                       0.9f + 0.008f * std::sin(pulse + 0.005f * y)});
+                       kRollScale + kRollRipple * std::sin(pulse + 0.005f * y)});
     }
     return !out.empty() && out.back().y < 0.0f;
 }

@@ -20,6 +20,8 @@ struct RollPlacement {
 inline constexpr float kRollSpeed = 40.0f;       // pixels per second
 inline constexpr uint32_t kHeadlineRgb = 0x7FDFAF;
 inline constexpr uint32_t kLineRgb = 0xFFFFFF;
+// The font's scale, and how far it ripples either way.
+inline constexpr float kRollScale = 0.9f, kRollRipple = 0.008f;
 
 // Fills out with one placement per line (out is reused, so a frame
 // allocates nothing once it has grown). True when the whole roll has left

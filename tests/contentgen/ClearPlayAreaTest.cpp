@@ -366,7 +366,7 @@ TEST_F(ClearPlayArea, NothingOfTheCreditsSceneMeetsALineWhereItShows) {
     for (float scroll = 0.0f; !PlaceCreditsRoll(lines, scroll, 0.0f, placed); scroll += 4.0f)
         for (int i = 0; i < lines.Count(); ++i) {
             font->SetTint(placed[size_t(i)].colour);
-            font->scale = 0.908f;
+            font->scale = kRollScale + kRollRipple;
             ways[size_t(i)] = ways[size_t(i)].Joined(
                 boxes.Of([&] { font->DrawString(512.0f, placed[size_t(i)].y, FONT_ALIGN_CENTRE, lines.Get(i).text); })
                     .Bounds());

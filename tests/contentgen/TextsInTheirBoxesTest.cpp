@@ -624,7 +624,7 @@ void TextsInTheirBoxes::CreditsRoll(std::vector<Placed>& out) {
         const float top = highest[size_t(i)];
         EXPECT_LE(top, lowest[size_t(i)]) << lines.Get(i).text << " is never fully opaque";
         const uint32_t colour = 0xFF000000u | (headline ? kHeadlineRgb : kLineRgb);
-        out.push_back({std::string("credits: ") + lines.Get(i).text, lines.Get(i).text, "font4", 0.9f + 0.008f, 512,
+        out.push_back({std::string("credits: ") + lines.Get(i).text, lines.Get(i).text, "font4", kRollScale + kRollRipple, 512,
                        top, FONT_ALIGN_CENTRE, colour, {32, 0, 1024 - 32, 768}, &b, 0.5f, lowest[size_t(i)] - top});
     }
 }
